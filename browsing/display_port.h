@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace myslevorot {
+
+// What the browsing commands need of a screen. All texts are UTF-8.
+class DisplayPort {
+ public:
+  virtual ~DisplayPort() = default;
+
+  // Replaces the text on display.
+  virtual void ShowText(std::string_view text) = 0;
+  // A modal message with a single OK button; returns when the user dismisses it.
+  virtual void ShowMessage(std::string_view prompt, std::string_view title) = 0;
+  // A modal one-line prompt; the field's text on OK, the empty text on Cancel.
+  virtual std::string AskText(std::string_view prompt, std::string_view title,
+                              std::string_view defaultText) = 0;
+
+ protected:
+  DisplayPort() = default;
+  DisplayPort(const DisplayPort&) = default;
+  DisplayPort& operator=(const DisplayPort&) = default;
+};
+
+}  // namespace myslevorot

@@ -1,0 +1,60 @@
+#include "browsing/random_pick.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <utility>
+
+namespace myslevorot {
+namespace {
+
+std::uint64_t SystemClockTicks() {
+  return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+// SplitMix64 finaliser: spreads nearby seeds (consecutive ticks) far apart.
+constexpr std::uint64_t Mix(std::uint64_t x) {
+  x += 0x9E3779B97F4A7C15ULL;
+  x = (x ^ (x >> 30U)) * 0xBF58476D1CE4E5B9ULL;
+  x = (x ^ (x >> 27U)) * 0x94D049BB133111EBULL;
+  return x ^ (x >> 31U);
+}
+
+}  // namespace
+
+ClockSeededRandom::ClockSeededRandom() : ClockSeededRandom(SystemClockTicks) {}
+
+ClockSeededRandom::ClockSeededRandom(Clock clock) : clock_(std::move(clock)) {}
+
+void ClockSeededRandom::Reseed() {
+  ++reseeds_;
+  engine_.seed(Mix(clock_() ^ Mix(reseeds_)));
+}
+
+double ClockSeededRandom::Draw() {
+  // The top 53 bits fill a double's mantissa exactly, so the result is never 1.
+  return static_cast<double>(engine_() >> 11U) * 0x1.0p-53;
+}
+
+std::int16_t SlotFromDraw(double r) {
+  const double scaled = r * LastIndex;
+  const double floor = std::floor(scaled);
+  const double fraction = scaled - floor;
+  double rounded = floor;
+  if (fraction > 0.5 || (fraction == 0.5 && std::fmod(floor, 2.0) != 0.0)) {
+    rounded = floor + 1.0;
+  }
+  return static_cast<std::int16_t>(std::clamp(rounded, 0.0, static_cast<double>(LastIndex)));
+}
+
+void ShowRandom(BrowsingState& state, DisplayPort& display, RandomSource& source) {
+  std::int16_t slot = 0;
+  do {
+    source.Reseed();
+    slot = SlotFromDraw(source.Draw());
+  } while (slot == state.LastRandomIndex);
+  state.LastRandomIndex = slot;
+  display.ShowText(EntryText(state.Table, slot));
+}
+
+}  // namespace myslevorot

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <random>
+
+#include "browsing/browsing_state.h"
+
+namespace myslevorot {
+
+// Where random picks come from; tests replace it to script the draws.
+class RandomSource {
+ public:
+  virtual ~RandomSource() = default;
+  virtual void Reseed() = 0;
+  // Uniform in [0, 1).
+  virtual double Draw() = 0;
+
+ protected:
+  RandomSource() = default;
+  RandomSource(const RandomSource&) = default;
+  RandomSource& operator=(const RandomSource&) = default;
+};
+
+// Reseeds from a clock on every pick. Each reseed also mixes in how many reseeds came
+// before, so a clock that returns the same tick twice still yields a fresh draw and the
+// redraw loop of ShowRandom always ends.
+class ClockSeededRandom final : public RandomSource {
+ public:
+  using Clock = std::function<std::uint64_t()>;
+
+  ClockSeededRandom();  // the system clock
+  explicit ClockSeededRandom(Clock clock);
+
+  void Reseed() override;
+  double Draw() override;
+
+ private:
+  Clock clock_;
+  std::uint64_t reseeds_ = 0;
+  std::mt19937_64 engine_;
+};
+
+// r * LastIndex rounded to the nearest slot, an exact half going to the even one; so slots
+// 0 and LastIndex come up half as often as the others.
+std::int16_t SlotFromDraw(double r);
+
+// Shows a random entry, never the slot of the previous random pick. CurrentIndex stays.
+void ShowRandom(BrowsingState& state, DisplayPort& display, RandomSource& source);
+
+}  // namespace myslevorot
