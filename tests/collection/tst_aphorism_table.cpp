@@ -1,0 +1,241 @@
+// An audit of the built-in collection: it catches a lost or misnumbered entry, a stray
+// character, and an editor or formatter that strips or collapses spaces.
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+
+#include "collection/aphorism_table.h"
+
+using myslevorot::AphorismTable;
+using myslevorot::BuiltInEntries;
+using myslevorot::LastIndex;
+using myslevorot::SlotCount;
+
+namespace {
+
+QString Text(int slot) {
+  const std::string_view text = BuiltInEntries[static_cast<std::size_t>(slot)];
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The entry without its leading number and the space after it.
+QString Body(int slot) {
+  const QString text = Text(slot);
+  return text.mid(text.indexOf(QLatin1Char(' ')) + 1);
+}
+
+bool Allowed(QChar c) {
+  const char16_t u = c.unicode();
+  if (u >= u'А' && u <= u'Я') {
+    return u != u'Ъ';
+  }
+  if ((u >= u'а' && u <= u'я') || u == u'ё') {
+    return true;
+  }
+  if (u >= u'0' && u <= u'9') {
+    return true;
+  }
+  return QStringView(u" !(),-.:;<>?…C").contains(c);
+}
+
+// Lengths of the runs of spaces in text.
+QList<int> SpaceRuns(const QString& text) {
+  QList<int> runs;
+  static const QRegularExpression spaces(QStringLiteral(" +"));
+  for (auto it = spaces.globalMatch(text); it.hasNext();) {
+    runs << it.next().capturedLength();
+  }
+  return runs;
+}
+
+bool IsVerse(const QString& text) {
+  const QList<int> runs = SpaceRuns(text);
+  return std::any_of(runs.begin(), runs.end(), [](int run) { return run >= 7; });
+}
+
+int LongestRun(const QString& text) {
+  const QList<int> runs = SpaceRuns(text);
+  return runs.isEmpty() ? 0 : *std::max_element(runs.begin(), runs.end());
+}
+
+// Levenshtein distance; the near repeats differ by a handful of characters.
+int Distance(const QString& a, const QString& b) {
+  QList<int> row(b.size() + 1);
+  std::iota(row.begin(), row.end(), 0);
+  for (qsizetype i = 1; i <= a.size(); ++i) {
+    int diagonal = row[0];
+    row[0] = static_cast<int>(i);
+    for (qsizetype j = 1; j <= b.size(); ++j) {
+      const int above = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
+}
+
+// The repeats of the collection, as its record lists them.
+const QList<QPair<int, int>> kIdenticalRepeats = {{38, 199},  {50, 322},  {55, 307},  {65, 150},
+                                                  {157, 384}, {182, 353}, {195, 338}, {205, 334},
+                                                  {216, 292}, {245, 321}, {400, 410}};
+const QList<QPair<int, int>> kNearRepeats = {{9, 411},  {13, 381}, {20, 156}, {29, 247},
+                                             {30, 343}, {76, 166}, {90, 124}};
+
+}  // namespace
+
+class TestAphorismTable : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void slotsStartEmptyAndBuildFillsThemAll() {
+    AphorismTable table;
+    QCOMPARE(table.Slots.size(), SlotCount);
+    QCOMPARE(SlotCount, 421U);
+    for (const auto& slot : table.Slots) {
+      QVERIFY(slot.empty());
+    }
+    myslevorot::BuildAphorismTable(table);
+    for (int slot = 0; slot <= LastIndex; ++slot) {
+      const std::string_view text = myslevorot::EntryText(table, static_cast<std::int16_t>(slot));
+      QVERIFY2(!text.empty(), qPrintable(QStringLiteral("slot %1 is empty").arg(slot)));
+      QCOMPARE(text, BuiltInEntries[static_cast<std::size_t>(slot)]);
+    }
+  }
+
+  void legendIsExact() {
+    const QString legend = Text(0);
+    QCOMPARE(legend, QStringLiteral("0") + QString(60, QLatin1Char(' ')) +
+                         QStringLiteral("Мои Афоризмы - без указания Автора."));
+    QCOMPARE(legend.size(), 96);
+  }
+
+  void everySlotCarriesItsNumber() {
+    for (int slot = 1; slot <= LastIndex; ++slot) {
+      const int written = slot == 410 ? 400 : slot;
+      QVERIFY2(Text(slot).startsWith(QString::number(written) + QLatin1Char(' ')),
+               qPrintable(QStringLiteral("slot %1: %2").arg(slot).arg(Text(slot))));
+    }
+    QVERIFY(Text(420).startsWith(QStringLiteral("420 ")));
+    QVERIFY(Text(419).startsWith(QStringLiteral("419 ")));
+  }
+
+  void knownEntriesStandAsTheyAre() {
+    QCOMPARE(Text(404), QStringLiteral("404 Я Себя делаю из Себя."));
+    QCOMPARE(Text(415), QStringLiteral("415 Ссора - Взаимообижание."));
+    QCOMPARE(Text(410), Text(400));
+  }
+
+  void onlyAllowedCharactersAndLengths() {
+    for (int slot = 0; slot <= LastIndex; ++slot) {
+      const QString text = Text(slot);
+      QVERIFY2(text.size() >= 15 && text.size() <= 276,
+               qPrintable(QStringLiteral("slot %1 has %2 characters").arg(slot).arg(text.size())));
+      QVERIFY2(!text.startsWith(QLatin1Char(' ')), qPrintable(QString::number(slot)));
+      for (const QChar c : text) {
+        QVERIFY2(Allowed(c), qPrintable(QStringLiteral("slot %1: U+%2 in %3")
+                                            .arg(slot)
+                                            .arg(c.unicode(), 4, 16, QLatin1Char('0'))
+                                            .arg(text)));
+      }
+      QCOMPARE(text.count(QStringLiteral("<<")), text.count(QStringLiteral(">>")));
+    }
+  }
+
+  // A hyphen is a dash between two spaces or joins a word; never hangs on one side.
+  void dashesStandBetweenSpaces() {
+    static const QRegularExpression loose(QStringLiteral("(\\S- |\\s-\\S)"));
+    for (int slot = 0; slot <= LastIndex; ++slot) {
+      const QString text = Text(slot);
+      const auto match = loose.match(text);
+      QVERIFY2(!match.hasMatch() || match.captured() == QStringLiteral(" -1"),
+               qPrintable(QStringLiteral("slot %1: %2").arg(slot).arg(text)));
+    }
+  }
+
+  void spacingAsRecorded() {
+    int verses = 0;
+    int doubleSpaced = 0;
+    int tripleSpacedVerses = 0;
+    int trailing = 0;
+    for (int slot = 1; slot <= LastIndex; ++slot) {
+      const QString text = Text(slot);
+      const QList<int> runs = SpaceRuns(text);
+      if (IsVerse(text)) {
+        ++verses;
+        tripleSpacedVerses += runs.contains(3) ? 1 : 0;
+        for (const int run : runs) {
+          QVERIFY2(run <= 3 || (run >= 7 && run <= 50),
+                   qPrintable(QStringLiteral("slot %1: a run of %2").arg(slot).arg(run)));
+        }
+      } else {
+        QVERIFY2(LongestRun(text) <= 2, qPrintable(QString::number(slot)));
+        doubleSpaced += runs.contains(2) ? 1 : 0;
+      }
+      trailing += text.endsWith(QLatin1Char(' ')) ? 1 : 0;
+    }
+    QCOMPARE(verses, 13);
+    QCOMPARE(doubleSpaced, 16);
+    QCOMPARE(tripleSpacedVerses, 1);
+    QCOMPARE(trailing, 6);
+  }
+
+  void lifeYearsOnlyInTheFirstSeven() {
+    static const QRegularExpression years(QStringLiteral("\\(\\d{4} - \\d{2}\\)"));
+    const QString first = years.match(Text(1)).captured();
+    QVERIFY(!first.isEmpty());
+    for (int slot = 1; slot <= LastIndex; ++slot) {
+      const auto match = years.match(Text(slot));
+      if (slot <= 7) {
+        QCOMPARE(match.captured(), first);
+      } else {
+        QVERIFY2(!match.hasMatch(), qPrintable(QString::number(slot)));
+      }
+    }
+  }
+
+  void latinCapitalCStartsSevenNames() {
+    static const QRegularExpression latinC(QStringLiteral("C[А-Яа-я]"));
+    int entries = 0;
+    for (int slot = 0; slot <= LastIndex; ++slot) {
+      const QString text = Text(slot);
+      const auto count = text.count(QLatin1Char('C'));
+      if (count > 0) {
+        ++entries;
+        QCOMPARE(count, 1);
+        QVERIFY2(latinC.match(text).hasMatch(), qPrintable(text));
+      }
+    }
+    QCOMPARE(entries, 7);
+  }
+
+  void repeatsAsRecorded() {
+    QCOMPARE(kIdenticalRepeats.size(), 11);
+    QCOMPARE(kNearRepeats.size(), 7);
+    QSet<int> listed;
+    for (const auto& [first, second] : kIdenticalRepeats) {
+      QCOMPARE(Body(second), Body(first));
+      listed << first << second;
+    }
+    for (const auto& [first, second] : kNearRepeats) {
+      QVERIFY2(Body(first) != Body(second), qPrintable(QString::number(first)));
+      QVERIFY2(Distance(Body(first), Body(second)) <= 12,
+               qPrintable(QStringLiteral("%1 and %2 are not near").arg(first).arg(second)));
+      listed << first << second;
+    }
+    QCOMPARE(listed.size(), 36);
+
+    // No identical text stands anywhere else.
+    QHash<QString, int> seen;
+    for (int slot = 1; slot <= LastIndex; ++slot) {
+      const QString body = Body(slot);
+      if (seen.contains(body)) {
+        QVERIFY2(kIdenticalRepeats.contains({seen[body], slot}),
+                 qPrintable(QStringLiteral("%1 repeats %2").arg(slot).arg(seen[body])));
+      }
+      seen.insert(body, slot);
+    }
+  }
+};
+
+QTEST_APPLESS_MAIN(TestAphorismTable)
+#include "tst_aphorism_table.moc"

@@ -1,0 +1,429 @@
+#include <QAccessible>
+#include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QTest>
+
+#include <memory>
+
+#include "collection/aphorism_table.h"
+#include "window/dialog_driver.h"
+#include "window/form1.h"
+
+using myslevorot::BuiltInEntries;
+using myslevorot::LastIndex;
+using myslevorot::testing::DialogDriver;
+
+namespace {
+
+const QString kWelcome =
+    QString(48, QLatin1Char(' ')) +
+    QStringLiteral("ДОБРО ПОЖАЛОВАТЬ В ЦАРСТВО АФОРИЗМОВ, ОПЫЛЯЕМЫХ ЯСНОМЕРИЮ !");
+const QString kAboutBody = QStringLiteral(
+    "Меня надо любить или не любить и тогда все проблемы с пониманием или непониманием Меня "
+    "отлетят.");
+const QString kAboutCaption = QStringLiteral("Ясномерия о Себе:");
+
+QString Entry(int slot) {
+  const std::string_view text = BuiltInEntries[static_cast<std::size_t>(slot)];
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// What a message box showed, read off the real widget.
+struct SeenMessage {
+  QString caption;
+  QString body;
+  QStringList buttons;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  Qt::TextFormat format = Qt::AutoText;
+  int width = 0;
+};
+
+QStringList ButtonTexts(const QWidget& dialog) {
+  QStringList texts;
+  for (const auto* button : dialog.findChildren<QPushButton*>()) {
+    texts << button->text();
+  }
+  texts.sort();
+  return texts;
+}
+
+}  // namespace
+
+class TestForm1 : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<myslevorot::Form1> form_;
+
+  QLabel* Label1() const { return form_->findChild<QLabel*>(QStringLiteral("Label1")); }
+  QPushButton* Command(int n) const {
+    return form_->findChild<QPushButton*>(QStringLiteral("Command%1").arg(n));
+  }
+
+  // Accepts every message box that opens and records it.
+  std::unique_ptr<DialogDriver> RecordMessages(QList<SeenMessage>& seen) {
+    return std::make_unique<DialogDriver>([&seen](QDialog& dialog) {
+      auto* box = qobject_cast<QMessageBox*>(&dialog);
+      QVERIFY(box != nullptr);
+      seen.append({box->windowTitle(), box->text(), ButtonTexts(*box), box->icon(),
+                   box->textFormat(), box->width()});
+      box->accept();
+    });
+  }
+
+  // Answers the number prompt with typed text, or cancels it when typed is null.
+  std::unique_ptr<DialogDriver> AnswerPrompt(const QString& typed) {
+    return std::make_unique<DialogDriver>([typed](QDialog& dialog) {
+      if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
+        box->accept();
+        return;
+      }
+      auto* prompt = qobject_cast<QInputDialog*>(&dialog);
+      QVERIFY(prompt != nullptr);
+      auto* field = prompt->findChild<QLineEdit*>();
+      QVERIFY(field != nullptr);
+      if (typed.isNull()) {
+        QTest::keyClick(field, Qt::Key_Escape);
+        return;
+      }
+      field->selectAll();
+      QTest::keyClicks(field, typed);
+      QTest::keyClick(field, Qt::Key_Return);
+    });
+  }
+
+ private Q_SLOTS:
+  void init() {
+    form_ = std::make_unique<myslevorot::Form1>();
+    form_->show();
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  }
+
+  void cleanup() { form_.reset(); }
+
+  void windowAsDesigned() {
+    QCOMPARE(form_->windowTitle(), QStringLiteral("Мыслеворот. 420. v.1"));
+    QCOMPARE(form_->size(), QSize(520, 448));
+    QCOMPARE(form_->palette().color(QPalette::Window), QColor(255, 192, 128));
+    QVERIFY(form_->autoFillBackground());
+    const Qt::WindowFlags flags = form_->windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(!form_->isMaximized() && !form_->isMinimized());
+    QVERIFY(form_->findChildren<QMenuBar*>().isEmpty());
+    QVERIFY(form_->findChildren<QStatusBar*>().isEmpty());
+    QVERIFY(form_->findChildren<QShortcut*>().isEmpty());
+    QVERIFY(form_->findChildren<QAction*>().isEmpty());
+    for (int n = 1; n <= 4; ++n) {
+      QVERIFY(!Command(n)->isDefault() && !Command(n)->autoDefault());
+    }
+  }
+
+  void label1AsDesigned() {
+    QLabel* label = Label1();
+    QVERIFY(label != nullptr);
+    QCOMPARE(label->geometry(), QRect(8, 0, 497, 353));
+    QCOMPARE(label->palette().color(QPalette::Window), QColor(255, 255, 0));
+    QCOMPARE(label->palette().color(QPalette::WindowText), QColor(192, 0, 0));
+    QVERIFY(label->autoFillBackground());
+    QCOMPARE(label->frameShape(), QFrame::Panel);
+    QCOMPARE(label->frameShadow(), QFrame::Sunken);
+    QCOMPARE(label->lineWidth(), 1);
+    QCOMPARE(label->alignment(), Qt::AlignHCenter | Qt::AlignTop);
+    QVERIFY(label->wordWrap());
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+    QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(label->toolTip(),
+             QStringLiteral("ИЗвращение свойства - ПРЕвращение его в свою противоположность "
+                            "(напр., Любовь - в Ненависть). ИЗвращение  Обратной эволюции  не "
+                            "имеет (закон Долло)."));
+    // The label's text is what screen readers announce; a fixed name would hide it.
+    QVERIFY(label->accessibleName().isEmpty());
+  }
+
+  void label1FontIsBoldUpright18Points() {
+    const QFont font = Label1()->font();
+    const QFontInfo resolved(font);
+    QCOMPARE(resolved.pointSize(), 18);
+    QVERIFY(resolved.bold());
+    QCOMPARE(font.weight(), QFont::Bold);
+    QVERIFY(!resolved.italic());
+    QVERIFY(!font.underline() && !font.strikeOut());
+    const bool comicInstalled = QFontDatabase::hasFamily(QStringLiteral("Comic Sans MS"));
+    QCOMPARE(resolved.family(),
+             comicInstalled ? QStringLiteral("Comic Sans MS") : QStringLiteral("DejaVu Sans"));
+  }
+
+  void buttonsAsDesigned_data() {
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<bool>("graphical");
+    QTest::addColumn<QString>("toolTip");
+    QTest::newRow("Command1")
+        << 1 << QStringLiteral("Случайно ") << QRect(16, 368, 105, 57) << true
+        << QStringLiteral("Не доверять позорнее, чем быть обманутым. На этом  все Мы и ловимся! ");
+    QTest::newRow("Command2") << 2 << QStringLiteral(" -1 ") << QRect(136, 368, 113, 57) << true
+                              << QStringLiteral("ИСТЕРИКА - безобрАзный и безОбразный ПЛАЧ!");
+    QTest::newRow("Command3")
+        << 3 << QStringLiteral("Начать с Афоризма №") << QRect(264, 368, 105, 57) << false
+        << QStringLiteral("Фенотип поля стоимости - взаимосозидающая война импредикалов.");
+    QTest::newRow("Command4")
+        << 4 << QStringLiteral(" +1") << QRect(400, 368, 105, 57) << false
+        << QStringLiteral("Ясномерию надо изучать, а не читать как \"Унесённые ветром\".");
+  }
+
+  void buttonsAsDesigned() {
+    QFETCH(int, n);
+    QFETCH(QString, caption);
+    QFETCH(QRect, geometry);
+    QFETCH(bool, graphical);
+    QFETCH(QString, toolTip);
+    QPushButton* button = Command(n);
+    QVERIFY(button != nullptr);
+    QCOMPARE(button->text(), caption);
+    QCOMPARE(button->geometry(), geometry);
+    QCOMPARE(button->toolTip(), toolTip);
+    QCOMPARE(button->font(), QApplication::font(button));
+    const QColor standard = QApplication::palette(button).color(QPalette::Button);
+    QCOMPARE(button->palette().color(QPalette::Button),
+             graphical ? QColor(224, 224, 224) : standard);
+  }
+
+  void arithmeticButtonsSayWhatTheyDo() {
+    QCOMPARE(Command(2)->accessibleName(), QStringLiteral("На один афоризм назад"));
+    QCOMPARE(Command(4)->accessibleName(), QStringLiteral("На один афоризм вперёд"));
+  }
+
+  void startsWithWelcomeText() { QCOMPARE(Label1()->text(), kWelcome); }
+
+  void tabChainCyclesThroughButtons() {
+    QCOMPARE(QApplication::focusWidget(), Command(1));
+    for (const int next : {2, 3, 4, 1, 2}) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), Command(next));
+    }
+  }
+
+  void keysClickFocusedButton_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("space") << int(Qt::Key_Space) << Qt::KeyboardModifiers();
+    QTest::newRow("return") << int(Qt::Key_Return) << Qt::KeyboardModifiers();
+    QTest::newRow("keypad enter") << int(Qt::Key_Enter)
+                                  << Qt::KeyboardModifiers(Qt::KeypadModifier);
+  }
+
+  void keysClickFocusedButton() {
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    Command(4)->setFocus();
+    QTest::keyClick(Command(4), static_cast<Qt::Key>(key), modifiers);
+    QCOMPARE(Label1()->text(), Entry(1));
+    QTest::keyClick(Command(4), static_cast<Qt::Key>(key), modifiers);
+    QCOMPARE(Label1()->text(), Entry(2));
+  }
+
+  void modifiedReturnDoesNotClick() {
+    Command(4)->setFocus();
+    QTest::keyClick(Command(4), Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(Label1()->text(), kWelcome);
+  }
+
+  // Every entry reaches the display as it stands, every space included.
+  void stepForwardShowsEveryEntryVerbatim() {
+    for (int slot = 1; slot <= LastIndex; ++slot) {
+      QTest::mouseClick(Command(4), Qt::LeftButton);
+      QCOMPARE(Label1()->text(), Entry(slot));
+    }
+    QList<SeenMessage> seen;
+    auto driver = RecordMessages(seen);
+    QTest::mouseClick(Command(4), Qt::LeftButton);
+    QTRY_COMPARE(seen.size(), 1);
+    QCOMPARE(seen[0].body, QStringLiteral("ВЕРХНИЙ ПРЕДЕЛ."));
+    QCOMPARE(seen[0].caption, QStringLiteral("Дети - Расплата с Природой за Любовь."));
+    QCOMPARE(Label1()->text(), Entry(LastIndex));
+  }
+
+  void stepBackAtStartShowsLowerLimitBox() {
+    QList<SeenMessage> seen;
+    auto driver = RecordMessages(seen);
+    QTest::mouseClick(Command(2), Qt::LeftButton);
+    QTRY_COMPARE(seen.size(), 1);
+    QCOMPARE(seen[0].body, QStringLiteral("НИЖНИЙ ПРЕДЕЛ."));
+    QCOMPARE(
+        seen[0].caption,
+        QStringLiteral(" Если бы в молодости Мы не ошибались, сейчас Нас было бы намного меньше."));
+    QCOMPARE(seen[0].buttons, QStringList{QStringLiteral("ОК")});
+    QCOMPARE(seen[0].icon, QMessageBox::NoIcon);
+    QCOMPARE(seen[0].format, Qt::PlainText);
+    // Wide enough for its caption, an aphorism, to be read whole in the title bar.
+    QVERIFY(seen[0].width > form_->fontMetrics().horizontalAdvance(seen[0].caption));
+    QCOMPARE(Label1()->text(), kWelcome);
+  }
+
+  void stepBackAfterStepForward() {
+    QTest::mouseClick(Command(4), Qt::LeftButton);
+    QTest::mouseClick(Command(4), Qt::LeftButton);
+    QTest::mouseClick(Command(2), Qt::LeftButton);
+    QCOMPARE(Label1()->text(), Entry(1));
+  }
+
+  void promptAsDesigned() {
+    QString caption;
+    QString explanation;
+    QString field;
+    QStringList buttons;
+    DialogDriver driver([&](QDialog& dialog) {
+      auto* prompt = qobject_cast<QInputDialog*>(&dialog);
+      QVERIFY(prompt != nullptr);
+      caption = prompt->windowTitle();
+      explanation = prompt->labelText();
+      field = prompt->findChild<QLineEdit*>()->text();
+      buttons = ButtonTexts(*prompt);
+      prompt->reject();
+    });
+    QTest::mouseClick(Command(3), Qt::LeftButton);
+    QTRY_COMPARE(driver.answered, 1);
+    QCOMPARE(caption, QStringLiteral("Грация - движение с наименьшей затратой энергии."));
+    QCOMPARE(explanation, QStringLiteral("Введите число от 0 до 420"));
+    QCOMPARE(field, QStringLiteral("0"));
+    QCOMPARE(buttons, (QStringList{QStringLiteral("ОК"), QStringLiteral("Отмена")}));
+  }
+
+  void jumpThroughPrompt_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("default legend") << QStringLiteral("0") << Entry(0);
+    QTest::newRow("410") << QStringLiteral("410") << Entry(410);
+    QTest::newRow("last") << QStringLiteral("420") << Entry(420);
+    QTest::newRow("past the end") << QStringLiteral("421") << Entry(420);
+    QTest::newRow("not a number") << QStringLiteral("abc") << kWelcome;
+    QTest::newRow("cancelled") << QString() << kWelcome;
+  }
+
+  void jumpThroughPrompt() {
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    auto driver = AnswerPrompt(typed);
+    QTest::mouseClick(Command(3), Qt::LeftButton);
+    QTRY_COMPARE(Label1()->text(), shown);
+    QCOMPARE(driver->answered, typed == QStringLiteral("421") ? 2 : 1);
+  }
+
+  void randomShowsAnEntryButNotTheLegendFirst() {
+    QTest::mouseClick(Command(1), Qt::LeftButton);
+    const QString first = Label1()->text();
+    QVERIFY(first != kWelcome);
+    QVERIFY(first != Entry(0));
+    bool found = false;
+    for (int slot = 1; slot <= LastIndex && !found; ++slot) {
+      found = Entry(slot) == first;
+    }
+    QVERIFY(found);
+  }
+
+  void randomLeavesSteppingPosition() {
+    auto driver = AnswerPrompt(QStringLiteral("100"));
+    QTest::mouseClick(Command(3), Qt::LeftButton);
+    QTRY_COMPARE(Label1()->text(), Entry(100));
+    QTest::mouseClick(Command(1), Qt::LeftButton);
+    QTest::mouseClick(Command(4), Qt::LeftButton);
+    QCOMPARE(Label1()->text(), Entry(101));
+  }
+
+  // Points in window coordinates; where no control covers the window, a double-click is one
+  // on the background.
+  void doubleClick_data() {
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<bool>("about");
+    QTest::newRow("strip left of Label1") << QPoint(3, 100) << true;
+    QTest::newRow("strip right of Label1") << QPoint(512, 200) << true;
+    QTest::newRow("band under Label1") << QPoint(260, 360) << true;
+    QTest::newRow("left of Command1") << QPoint(8, 390) << true;
+    QTest::newRow("Command1-Command2 gap") << QPoint(128, 390) << true;
+    QTest::newRow("Command2-Command3 gap") << QPoint(256, 390) << true;
+    QTest::newRow("Command3-Command4 gap") << QPoint(384, 390) << true;
+    QTest::newRow("right of Command4") << QPoint(512, 390) << true;
+    QTest::newRow("strip under buttons") << QPoint(260, 440) << true;
+    QTest::newRow("Label1 middle") << QPoint(260, 170) << false;
+    QTest::newRow("Label1 corner") << QPoint(9, 1) << false;
+    QTest::newRow("Command1") << QPoint(60, 390) << false;
+    QTest::newRow("Command4") << QPoint(450, 390) << false;
+  }
+
+  void doubleClick() {
+    QFETCH(QPoint, point);
+    QFETCH(bool, about);
+    QList<SeenMessage> seen;
+    auto driver = RecordMessages(seen);
+    QTest::mouseDClick(form_->windowHandle(), Qt::LeftButton, {}, point);
+    if (about) {
+      QTRY_COMPARE(seen.size(), 1);
+      QCOMPARE(seen[0].body, kAboutBody);
+      QCOMPARE(seen[0].caption, kAboutCaption);
+      QCOMPARE(seen[0].buttons, QStringList{QStringLiteral("ОК")});
+    } else {
+      QTest::qWait(50);  // let a wrongly opened box be seen by the driver
+      for (const auto& message : seen) {
+        QVERIFY(message.body != kAboutBody);
+      }
+    }
+  }
+
+  void singleClickOnBackgroundDoesNothing() {
+    QList<SeenMessage> seen;
+    auto driver = RecordMessages(seen);
+    QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, QPoint(3, 100));
+    QTest::mouseClick(form_->windowHandle(), Qt::RightButton, {}, QPoint(260, 440), 600);
+    QTest::qWait(50);
+    QVERIFY(seen.isEmpty());
+    QCOMPARE(Label1()->text(), kWelcome);
+  }
+
+  void resizingLeavesControlsInPlace_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("larger") << QSize(900, 700);
+    QTest::newRow("smaller") << QSize(300, 200);
+  }
+
+  void resizingLeavesControlsInPlace() {
+    QFETCH(QSize, size);
+    form_->resize(size);
+    QTRY_COMPARE(form_->size(), size);
+    QCOMPARE(Label1()->geometry(), QRect(8, 0, 497, 353));
+    QCOMPARE(Command(1)->geometry(), QRect(16, 368, 105, 57));
+    QCOMPARE(Command(4)->geometry(), QRect(400, 368, 105, 57));
+  }
+
+  void doubleClickOnUncoveredBackgroundOfLargerWindow() {
+    form_->resize(800, 600);
+    QTRY_COMPARE(form_->size(), QSize(800, 600));
+    QList<SeenMessage> seen;
+    auto driver = RecordMessages(seen);
+    QTest::mouseDClick(form_->windowHandle(), Qt::LeftButton, {}, QPoint(700, 550));
+    QTRY_COMPARE(seen.size(), 1);
+    QCOMPARE(seen[0].body, kAboutBody);
+  }
+
+  void closingIsNotIntercepted() {
+    // The application quits on its last window closing, so an accepted close ends the program.
+    QVERIFY(qApp->quitOnLastWindowClosed());
+    QVERIFY(form_->close());
+    QVERIFY(!form_->isVisible());
+  }
+};
+
+QTEST_MAIN(TestForm1)
+#include "tst_form1.moc"

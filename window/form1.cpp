@@ -1,0 +1,127 @@
+#include "window/form1.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+
+#include "window/command_button.h"
+#include "window/design.h"
+#include "window/dialogs.h"
+#include "window/display_font.h"
+
+namespace myslevorot {
+namespace {
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+const QString kCaption = QStringLiteral("Мыслеворот. 420. v.1");
+
+const QString kLabel1Tip = QStringLiteral(
+    "ИЗвращение свойства - ПРЕвращение его в свою противоположность (напр., Любовь - в "
+    "Ненависть). ИЗвращение  Обратной эволюции  не имеет (закон Долло).");
+const QString kCommand1Tip =
+    QStringLiteral("Не доверять позорнее, чем быть обманутым. На этом  все Мы и ловимся! ");
+const QString kCommand2Tip = QStringLiteral("ИСТЕРИКА - безобрАзный и безОбразный ПЛАЧ!");
+const QString kCommand3Tip =
+    QStringLiteral("Фенотип поля стоимости - взаимосозидающая война импредикалов.");
+const QString kCommand4Tip =
+    QStringLiteral("Ясномерию надо изучать, а не читать как \"Унесённые ветром\".");
+
+const QString kAboutBody = QStringLiteral(
+    "Меня надо любить или не любить и тогда все проблемы с пониманием или непониманием "
+    "Меня отлетят.");
+const QString kAboutCaption = QStringLiteral("Ясномерия о Себе:");
+
+void Paint(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
+  QPalette palette = widget.palette();
+  palette.setColor(role, colour);
+  widget.setPalette(palette);
+}
+
+CommandButton* MakeButton(QWidget* parent, const char* name, const QString& caption,
+                          const QRect& geometry, const QString& toolTip) {
+  auto* button = new CommandButton(caption, parent);
+  button->setObjectName(QLatin1String(name));
+  button->setGeometry(geometry);
+  button->setToolTip(toolTip);
+  return button;
+}
+
+}  // namespace
+
+Form1::Form1(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      label1_(new QLabel(this)) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(kCaption);
+  resize(design::ClientSize);
+  Paint(*this, QPalette::Window, design::FormBackground);
+  setAutoFillBackground(true);
+
+  label1_->setObjectName(QStringLiteral("Label1"));
+  label1_->setGeometry(design::Label1Rect);
+  label1_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  label1_->setLineWidth(1);
+  label1_->setAutoFillBackground(true);
+  Paint(*label1_, QPalette::Window, design::LabelBackground);
+  Paint(*label1_, QPalette::WindowText, design::LabelText);
+  label1_->setFont(DisplayFont());
+  label1_->setTextFormat(Qt::PlainText);
+  label1_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  label1_->setWordWrap(true);
+  label1_->setToolTip(kLabel1Tip);
+  label1_->setFocusPolicy(Qt::NoFocus);
+  // A QLabel passes the mouse events it ignores on to its parent, which would make a
+  // double-click on the display count as one on the background.
+  label1_->setAttribute(Qt::WA_NoMousePropagation);
+
+  auto* command1 =
+      MakeButton(this, "Command1", QStringLiteral("Случайно "), design::Command1Rect, kCommand1Tip);
+  auto* command2 =
+      MakeButton(this, "Command2", QStringLiteral(" -1 "), design::Command2Rect, kCommand2Tip);
+  auto* command3 = MakeButton(this, "Command3", QStringLiteral("Начать с Афоризма №"),
+                              design::Command3Rect, kCommand3Tip);
+  auto* command4 =
+      MakeButton(this, "Command4", QStringLiteral(" +1"), design::Command4Rect, kCommand4Tip);
+  for (auto* graphical : {command1, command2}) {
+    Paint(*graphical, QPalette::Button, design::GraphicalButton);
+  }
+  command2->setAccessibleName(QStringLiteral("На один афоризм назад"));
+  command4->setAccessibleName(QStringLiteral("На один афоризм вперёд"));
+
+  setTabOrder(command1, command2);
+  setTabOrder(command2, command3);
+  setTabOrder(command3, command4);
+  command1->setFocus();
+
+  connect(command1, &QPushButton::clicked, this, [this] { ShowRandom(state_, *this, random_); });
+  connect(command2, &QPushButton::clicked, this, [this] { StepBack(state_, *this); });
+  connect(command3, &QPushButton::clicked, this, [this] { StartFrom(state_, *this); });
+  connect(command4, &QPushButton::clicked, this, [this] { StepForward(state_, *this); });
+
+  Start(state_, *this);
+}
+
+void Form1::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) {
+    ShowAbout();
+  }
+}
+
+void Form1::ShowText(std::string_view text) { label1_->setText(FromUtf8(text)); }
+
+void Form1::ShowMessage(std::string_view prompt, std::string_view title) {
+  ShowMessageBox(this, FromUtf8(prompt), FromUtf8(title));
+}
+
+std::string Form1::AskText(std::string_view prompt, std::string_view title,
+                           std::string_view defaultText) {
+  return AskLine(this, FromUtf8(prompt), FromUtf8(title), FromUtf8(defaultText)).toStdString();
+}
+
+void Form1::ShowAbout() { ShowMessageBox(this, kAboutBody, kAboutCaption); }
+
+}  // namespace myslevorot

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QWidget>
+
+#include "browsing/browsing_state.h"
+#include "browsing/random_pick.h"
+
+class QLabel;
+
+namespace myslevorot {
+
+class CommandButton;
+
+// The program's only window: the display over four command buttons. It owns the browsing
+// state, serves as its display and turns user events into commands; the commands' logic
+// lives in the browsing library.
+class Form1 final : public QWidget, private DisplayPort {
+  Q_OBJECT
+
+ public:
+  explicit Form1(QWidget* parent = nullptr);
+
+ protected:
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  void ShowText(std::string_view text) override;
+  void ShowMessage(std::string_view prompt, std::string_view title) override;
+  std::string AskText(std::string_view prompt, std::string_view title,
+                      std::string_view defaultText) override;
+
+  void ShowAbout();
+
+  BrowsingState state_;
+  ClockSeededRandom random_;
+  QLabel* label1_;
+};
+
+}  // namespace myslevorot
