@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -56,7 +57,11 @@ QString AskLine(QWidget* parent, const QString& explanation, const QString& capt
   for (auto* label : dialog.findChildren<QLabel*>()) {
     label->setTextFormat(Qt::PlainText);
   }
-  dialog.setMinimumWidth(WidthForCaption(dialog, caption));
+  // The dialog's layout pins its size to its contents, so the width goes on the field.
+  if (auto* field = dialog.findChild<QLineEdit*>(); field && dialog.layout()) {
+    const QMargins margins = dialog.layout()->contentsMargins();
+    field->setMinimumWidth(WidthForCaption(dialog, caption) - margins.left() - margins.right());
+  }
   return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 

@@ -285,9 +285,11 @@ class TestForm1 : public QObject {
     QString explanation;
     QString field;
     QStringList buttons;
+    int width = 0;
     DialogDriver driver([&](QDialog& dialog) {
       auto* prompt = qobject_cast<QInputDialog*>(&dialog);
       QVERIFY(prompt != nullptr);
+      width = prompt->width();
       caption = prompt->windowTitle();
       explanation = prompt->labelText();
       field = prompt->findChild<QLineEdit*>()->text();
@@ -300,6 +302,8 @@ class TestForm1 : public QObject {
     QCOMPARE(explanation, QStringLiteral("Введите число от 0 до 420"));
     QCOMPARE(field, QStringLiteral("0"));
     QCOMPARE(buttons, (QStringList{QStringLiteral("ОК"), QStringLiteral("Отмена")}));
+    // The caption is an aphorism: the prompt must be wide enough to show it whole.
+    QVERIFY(width > form_->fontMetrics().horizontalAdvance(caption));
   }
 
   void jumpThroughPrompt_data() {
