@@ -4,6 +4,10 @@
 #include <QSet>
 #include <QTest>
 
+#include <algorithm>
+#include <numeric>
+#include <string>
+
 #include "collection/aphorism_table.h"
 
 using myslevorot::AphorismTable;
@@ -107,6 +111,18 @@ class TestAphorismTable : public QObject {
     QCOMPARE(legend, QStringLiteral("0") + QString(60, QLatin1Char(' ')) +
                          QStringLiteral("Мои Афоризмы - без указания Автора."));
     QCOMPARE(legend.size(), 96);
+  }
+
+  // Byte for byte, so that a trimmed, collapsed or re-encoded space cannot pass.
+  void spacedEntriesByteForByte() {
+    const std::string spaces14(14, ' ');
+    const std::string verse = "310 Я слово   взвешивал с утра," + spaces14 +
+                              "К обеду стало тяжело." + spaces14 + "Молчанье - лёгкая игра," +
+                              std::string(24, ' ') + "Но мне и в ней не повезло.";
+    QCOMPARE(BuiltInEntries[310], std::string_view(verse));
+    QCOMPARE(
+        BuiltInEntries[58],
+        std::string_view("58 Самое важное Человек говорит шёпотом, а самое пустое - в микрофон. "));
   }
 
   void everySlotCarriesItsNumber() {
