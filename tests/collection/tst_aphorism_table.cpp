@@ -8,23 +8,20 @@
 #include <numeric>
 #include <string>
 
+#include "built_in_entry.h"
 #include "collection/aphorism_table.h"
 
 using myslevorot::AphorismTable;
 using myslevorot::BuiltInEntries;
 using myslevorot::LastIndex;
 using myslevorot::SlotCount;
+using myslevorot::testing::BuiltInEntry;
 
 namespace {
 
-QString Text(int slot) {
-  const std::string_view text = BuiltInEntries[static_cast<std::size_t>(slot)];
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The entry without its leading number and the space after it.
 QString Body(int slot) {
-  const QString text = Text(slot);
+  const QString text = BuiltInEntry(slot);
   return text.mid(text.indexOf(QLatin1Char(' ')) + 1);
 }
 
@@ -107,7 +104,7 @@ class TestAphorismTable : public QObject {
   }
 
   void legendIsExact() {
-    const QString legend = Text(0);
+    const QString legend = BuiltInEntry(0);
     QCOMPARE(legend, QStringLiteral("0") + QString(60, QLatin1Char(' ')) +
                          QStringLiteral("Мои Афоризмы - без указания Автора."));
     QCOMPARE(legend.size(), 96);
@@ -128,22 +125,22 @@ class TestAphorismTable : public QObject {
   void everySlotCarriesItsNumber() {
     for (int slot = 1; slot <= LastIndex; ++slot) {
       const int written = slot == 410 ? 400 : slot;
-      QVERIFY2(Text(slot).startsWith(QString::number(written) + QLatin1Char(' ')),
-               qPrintable(QStringLiteral("slot %1: %2").arg(slot).arg(Text(slot))));
+      QVERIFY2(BuiltInEntry(slot).startsWith(QString::number(written) + QLatin1Char(' ')),
+               qPrintable(QStringLiteral("slot %1: %2").arg(slot).arg(BuiltInEntry(slot))));
     }
-    QVERIFY(Text(420).startsWith(QStringLiteral("420 ")));
-    QVERIFY(Text(419).startsWith(QStringLiteral("419 ")));
+    QVERIFY(BuiltInEntry(420).startsWith(QStringLiteral("420 ")));
+    QVERIFY(BuiltInEntry(419).startsWith(QStringLiteral("419 ")));
   }
 
   void knownEntriesStandAsTheyAre() {
-    QCOMPARE(Text(404), QStringLiteral("404 Я Себя делаю из Себя."));
-    QCOMPARE(Text(415), QStringLiteral("415 Ссора - Взаимообижание."));
-    QCOMPARE(Text(410), Text(400));
+    QCOMPARE(BuiltInEntry(404), QStringLiteral("404 Я Себя делаю из Себя."));
+    QCOMPARE(BuiltInEntry(415), QStringLiteral("415 Ссора - Взаимообижание."));
+    QCOMPARE(BuiltInEntry(410), BuiltInEntry(400));
   }
 
   void onlyAllowedCharactersAndLengths() {
     for (int slot = 0; slot <= LastIndex; ++slot) {
-      const QString text = Text(slot);
+      const QString text = BuiltInEntry(slot);
       QVERIFY2(text.size() >= 15 && text.size() <= 276,
                qPrintable(QStringLiteral("slot %1 has %2 characters").arg(slot).arg(text.size())));
       QVERIFY2(!text.startsWith(QLatin1Char(' ')), qPrintable(QString::number(slot)));
@@ -161,7 +158,7 @@ class TestAphorismTable : public QObject {
   void dashesStandBetweenSpaces() {
     static const QRegularExpression loose(QStringLiteral("(\\S- |\\s-\\S)"));
     for (int slot = 0; slot <= LastIndex; ++slot) {
-      const QString text = Text(slot);
+      const QString text = BuiltInEntry(slot);
       const auto match = loose.match(text);
       QVERIFY2(!match.hasMatch() || match.captured() == QStringLiteral(" -1"),
                qPrintable(QStringLiteral("slot %1: %2").arg(slot).arg(text)));
@@ -174,7 +171,7 @@ class TestAphorismTable : public QObject {
     int tripleSpacedVerses = 0;
     int trailing = 0;
     for (int slot = 1; slot <= LastIndex; ++slot) {
-      const QString text = Text(slot);
+      const QString text = BuiltInEntry(slot);
       const QList<int> runs = SpaceRuns(text);
       if (IsVerse(text)) {
         ++verses;
@@ -197,10 +194,10 @@ class TestAphorismTable : public QObject {
 
   void lifeYearsOnlyInTheFirstSeven() {
     static const QRegularExpression years(QStringLiteral("\\(\\d{4} - \\d{2}\\)"));
-    const QString first = years.match(Text(1)).captured();
+    const QString first = years.match(BuiltInEntry(1)).captured();
     QVERIFY(!first.isEmpty());
     for (int slot = 1; slot <= LastIndex; ++slot) {
-      const auto match = years.match(Text(slot));
+      const auto match = years.match(BuiltInEntry(slot));
       if (slot <= 7) {
         QCOMPARE(match.captured(), first);
       } else {
@@ -213,7 +210,7 @@ class TestAphorismTable : public QObject {
     static const QRegularExpression latinC(QStringLiteral("C[А-Яа-я]"));
     int entries = 0;
     for (int slot = 0; slot <= LastIndex; ++slot) {
-      const QString text = Text(slot);
+      const QString text = BuiltInEntry(slot);
       const auto count = text.count(QLatin1Char('C'));
       if (count > 0) {
         ++entries;

@@ -14,12 +14,13 @@
 
 #include <memory>
 
+#include "built_in_entry.h"
 #include "collection/aphorism_table.h"
 #include "window/dialog_driver.h"
 #include "window/form1.h"
 
-using myslevorot::BuiltInEntries;
 using myslevorot::LastIndex;
+using myslevorot::testing::BuiltInEntry;
 using myslevorot::testing::DialogDriver;
 
 namespace {
@@ -31,11 +32,6 @@ const QString kAboutBody = QStringLiteral(
     "Меня надо любить или не любить и тогда все проблемы с пониманием или непониманием Меня "
     "отлетят.");
 const QString kAboutCaption = QStringLiteral("Ясномерия о Себе:");
-
-QString Entry(int slot) {
-  const std::string_view text = BuiltInEntries[static_cast<std::size_t>(slot)];
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // What a message box showed, read off the real widget.
 struct SeenMessage {
@@ -230,9 +226,9 @@ class TestForm1 : public QObject {
     QFETCH(Qt::KeyboardModifiers, modifiers);
     Command(4)->setFocus();
     QTest::keyClick(Command(4), static_cast<Qt::Key>(key), modifiers);
-    QCOMPARE(Label1()->text(), Entry(1));
+    QCOMPARE(Label1()->text(), BuiltInEntry(1));
     QTest::keyClick(Command(4), static_cast<Qt::Key>(key), modifiers);
-    QCOMPARE(Label1()->text(), Entry(2));
+    QCOMPARE(Label1()->text(), BuiltInEntry(2));
   }
 
   void modifiedReturnDoesNotClick() {
@@ -245,7 +241,7 @@ class TestForm1 : public QObject {
   void stepForwardShowsEveryEntryVerbatim() {
     for (int slot = 1; slot <= LastIndex; ++slot) {
       QTest::mouseClick(Command(4), Qt::LeftButton);
-      QCOMPARE(Label1()->text(), Entry(slot));
+      QCOMPARE(Label1()->text(), BuiltInEntry(slot));
     }
     QList<SeenMessage> seen;
     auto driver = RecordMessages(seen);
@@ -253,7 +249,7 @@ class TestForm1 : public QObject {
     QTRY_COMPARE(seen.size(), 1);
     QCOMPARE(seen[0].body, QStringLiteral("ВЕРХНИЙ ПРЕДЕЛ."));
     QCOMPARE(seen[0].caption, QStringLiteral("Дети - Расплата с Природой за Любовь."));
-    QCOMPARE(Label1()->text(), Entry(LastIndex));
+    QCOMPARE(Label1()->text(), BuiltInEntry(LastIndex));
   }
 
   void stepBackAtStartShowsLowerLimitBox() {
@@ -277,7 +273,7 @@ class TestForm1 : public QObject {
     QTest::mouseClick(Command(4), Qt::LeftButton);
     QTest::mouseClick(Command(4), Qt::LeftButton);
     QTest::mouseClick(Command(2), Qt::LeftButton);
-    QCOMPARE(Label1()->text(), Entry(1));
+    QCOMPARE(Label1()->text(), BuiltInEntry(1));
   }
 
   void promptAsDesigned() {
@@ -309,10 +305,10 @@ class TestForm1 : public QObject {
   void jumpThroughPrompt_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("default legend") << QStringLiteral("0") << Entry(0);
-    QTest::newRow("410") << QStringLiteral("410") << Entry(410);
-    QTest::newRow("last") << QStringLiteral("420") << Entry(420);
-    QTest::newRow("past the end") << QStringLiteral("421") << Entry(420);
+    QTest::newRow("default legend") << QStringLiteral("0") << BuiltInEntry(0);
+    QTest::newRow("410") << QStringLiteral("410") << BuiltInEntry(410);
+    QTest::newRow("last") << QStringLiteral("420") << BuiltInEntry(420);
+    QTest::newRow("past the end") << QStringLiteral("421") << BuiltInEntry(420);
     QTest::newRow("not a number") << QStringLiteral("abc") << kWelcome;
     QTest::newRow("cancelled") << QString() << kWelcome;
   }
@@ -330,10 +326,10 @@ class TestForm1 : public QObject {
     QTest::mouseClick(Command(1), Qt::LeftButton);
     const QString first = Label1()->text();
     QVERIFY(first != kWelcome);
-    QVERIFY(first != Entry(0));
+    QVERIFY(first != BuiltInEntry(0));
     bool found = false;
     for (int slot = 1; slot <= LastIndex && !found; ++slot) {
-      found = Entry(slot) == first;
+      found = BuiltInEntry(slot) == first;
     }
     QVERIFY(found);
   }
@@ -341,10 +337,10 @@ class TestForm1 : public QObject {
   void randomLeavesSteppingPosition() {
     auto driver = AnswerPrompt(QStringLiteral("100"));
     QTest::mouseClick(Command(3), Qt::LeftButton);
-    QTRY_COMPARE(Label1()->text(), Entry(100));
+    QTRY_COMPARE(Label1()->text(), BuiltInEntry(100));
     QTest::mouseClick(Command(1), Qt::LeftButton);
     QTest::mouseClick(Command(4), Qt::LeftButton);
-    QCOMPARE(Label1()->text(), Entry(101));
+    QCOMPARE(Label1()->text(), BuiltInEntry(101));
   }
 
   // Points in window coordinates; where no control covers the window, a double-click is one

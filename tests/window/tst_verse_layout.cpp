@@ -7,19 +7,16 @@
 
 #include <memory>
 
+#include "built_in_entry.h"
 #include "collection/aphorism_table.h"
 #include "window/form1.h"
 
 using myslevorot::BuiltInEntries;
+using myslevorot::testing::BuiltInEntry;
 
 namespace {
 
 constexpr qsizetype kVerseBreak = 7;
-
-QString Entry(std::size_t slot) {
-  const std::string_view text = BuiltInEntries[slot];
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Where each line of a verse begins: the first character after every long run of spaces.
 QList<qsizetype> VerseLineStarts(const QString& text) {
@@ -75,7 +72,7 @@ class TestVerseLayout : public QObject {
     QTest::addColumn<int>("slot");
     int verses = 0;
     for (std::size_t slot = 0; slot < BuiltInEntries.size(); ++slot) {
-      if (!VerseLineStarts(Entry(slot)).isEmpty()) {
+      if (!VerseLineStarts(BuiltInEntry(slot)).isEmpty()) {
         QTest::addRow("slot %zu", slot) << static_cast<int>(slot);
         ++verses;
       }
@@ -86,7 +83,7 @@ class TestVerseLayout : public QObject {
 
   void verseLinesStartOnLinesOfTheirOwn() {
     QFETCH(int, slot);
-    const QString text = Entry(static_cast<std::size_t>(slot));
+    const QString text = BuiltInEntry(static_cast<std::size_t>(slot));
     QLabel* label = Label1();
     const int width = label->contentsRect().width() - 2 * label->margin();
     const QList<qsizetype> lines = WrappedLineStarts(text, label->font(), width);
@@ -111,7 +108,7 @@ class TestVerseLayout : public QObject {
   void everyEntryFitsTheDisplay() {
     QFETCH(int, slot);
     QLabel* label = Label1();
-    label->setText(Entry(static_cast<std::size_t>(slot)));
+    label->setText(BuiltInEntry(static_cast<std::size_t>(slot)));
     QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
              qPrintable(QStringLiteral("needs %1 px of %2")
                             .arg(label->heightForWidth(label->width()))
