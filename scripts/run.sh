@@ -8,4 +8,4 @@ bash "$root/scripts/deps.sh"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
   -DMYSLEVOROT_BUILD_BENCH=OFF
 cmake --build "$build" --target myslevorot
-exec "$build/window/myslevorot" "$@"
+exec "$build/app/myslevorot" "$@"
