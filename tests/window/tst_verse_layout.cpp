@@ -1,7 +1,10 @@
 // Verses rely on long runs of spaces to put each line of the poem on a line of its own.
 // These tests lay the real entries out the way Label1 draws them, with the font it really
 // resolved on this machine, so a shortened run or a lost fallback font shows up here.
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextLayout>
 
@@ -52,6 +55,38 @@ QList<qsizetype> WrappedLineStarts(const QString& text, const QFont& font, int w
   return starts;
 }
 
+// A line of a verse must fit with room to spare, so a slightly wider font or renderer
+// still keeps it whole.
+constexpr qreal kLongestVerseLine = 485;
+// A run must push the next line's first word past the edge even in a font 5% narrower.
+constexpr qreal kShortestReach = 520;
+
+struct VerseLine {
+  qsizetype start = 0;
+  QString text;
+  // The run of spaces after the line; empty after the last.
+  QString run;
+};
+
+// The lines of a verse, the first with its number and the last the attribution.
+QList<VerseLine> VerseLines(const QString& text) {
+  static const QRegularExpression breaks(QStringLiteral(" {%1,}").arg(kVerseBreak));
+  QList<VerseLine> lines;
+  qsizetype start = 0;
+  for (auto it = breaks.globalMatch(text); it.hasNext();) {
+    const auto match = it.next();
+    lines.append({start, text.mid(start, match.capturedStart() - start), match.captured()});
+    start = match.capturedEnd();
+  }
+  lines.append({start, text.mid(start), QString()});
+  return lines;
+}
+
+QString FirstWord(const QString& line) { return line.section(QLatin1Char(' '), 0, 0); }
+
+// The fallback that Label1 uses wherever its first choice is missing.
+QFont FallbackFont() { return QFont(QStringLiteral("DejaVu Sans"), 18, QFont::Bold); }
+
 }  // namespace
 
 class TestVerseLayout : public QObject {
@@ -95,6 +130,68 @@ class TestVerseLayout : public QObject {
                               .arg(label->font().family())
                               .arg(width)));
     }
+  }
+
+  void verseLinesStayWhole_data() {
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<bool>("fallback");
+    for (std::size_t slot = 1; slot < BuiltInEntries.size(); ++slot) {
+      if (!VerseLineStarts(BuiltInEntry(slot)).isEmpty()) {
+        QTest::addRow("slot %zu, label's font", slot) << static_cast<int>(slot) << false;
+        QTest::addRow("slot %zu, DejaVu Sans Bold 18", slot) << static_cast<int>(slot) << true;
+      }
+    }
+  }
+
+  // Each line of a verse is exactly one display line: it neither wraps inside itself nor
+  // shares a display line with its neighbour.
+  void verseLinesStayWhole() {
+    QFETCH(int, slot);
+    QFETCH(bool, fallback);
+    QLabel* label = Label1();
+    const QFont font = fallback ? FallbackFont() : label->font();
+    if (fallback) {
+      QCOMPARE(QFontInfo(font).family(), QStringLiteral("DejaVu Sans"));
+      QVERIFY(QFontInfo(font).bold());
+    }
+    const QString family = QFontInfo(font).family();
+    const QFontMetricsF metrics(font);
+    const QString text = BuiltInEntry(static_cast<std::size_t>(slot));
+    const QList<VerseLine> lines = VerseLines(text);
+
+    QStringList faults;
+    QList<qsizetype> starts;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+      const VerseLine& line = lines[i];
+      starts << line.start;
+      const qreal width = metrics.horizontalAdvance(line.text);
+      if (width > kLongestVerseLine) {
+        faults << QStringLiteral("\"%1\" is %2 px wide").arg(line.text).arg(width, 0, 'f', 0);
+      }
+      if (i + 1 < lines.size()) {
+        const QString next = FirstWord(lines[i + 1].text);
+        const qreal reach = metrics.horizontalAdvance(line.text + line.run + next);
+        if (reach < kShortestReach) {
+          faults << QStringLiteral("\"%1\", %2 spaces and \"%3\" reach only %4 px")
+                        .arg(line.text)
+                        .arg(line.run.size())
+                        .arg(next)
+                        .arg(reach, 0, 'f', 0);
+        }
+      }
+    }
+    const int width = label->contentsRect().width() - 2 * label->margin();
+    const QList<qsizetype> wrapped = WrappedLineStarts(text, font, width);
+    if (wrapped != starts) {
+      QStringList shown;
+      for (qsizetype i = 0; i < wrapped.size(); ++i) {
+        const qsizetype end = i + 1 < wrapped.size() ? wrapped[i + 1] : text.size();
+        shown << QStringLiteral("  | %1").arg(text.mid(wrapped[i], end - wrapped[i]).trimmed());
+      }
+      faults << QStringLiteral("at %1 px the display breaks it as:").arg(width) << shown;
+    }
+    QVERIFY2(faults.isEmpty(),
+             qPrintable(QStringLiteral("in %1:\n").arg(family) + faults.join(QLatin1Char('\n'))));
   }
 
   void everyEntryFitsTheDisplay_data() {
