@@ -192,6 +192,20 @@ class TestAphorismTable : public QObject {
     QCOMPARE(trailing, 6);
   }
 
+  // Between a double space and a verse's line break, only the triple space inside the
+  // maker's verse; anything else there is a slip of the keyboard or a break cut short.
+  void middleRunsOnlyInTheMakersVerse() {
+    QList<int> slotsWithMiddleRuns;
+    for (int slot = 0; slot <= LastIndex; ++slot) {
+      for (const int run : SpaceRuns(BuiltInEntry(slot))) {
+        if (run >= 3 && run <= 6) {
+          slotsWithMiddleRuns << slot;
+        }
+      }
+    }
+    QCOMPARE(slotsWithMiddleRuns, QList<int>{310});
+  }
+
   void lifeYearsOnlyInTheFirstSeven() {
     static const QRegularExpression years(QStringLiteral("\\(\\d{4} - \\d{2}\\)"));
     const QString first = years.match(BuiltInEntry(1)).captured();
