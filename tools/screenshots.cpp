@@ -1,5 +1,6 @@
 // Renders the real window in the states a reader sees most, for a person to look at:
-//   myslevorot_screenshots OUTPUT_DIR
+//   myslevorot_screenshots OUTPUT_DIR            the usual states
+//   myslevorot_screenshots OUTPUT_DIR SLOT...    the window showing each given slot
 // Runs on any display; tools/screenshots.sh starts it under Xvfb.
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -64,9 +65,19 @@ QPixmap GrabScreen() { return QGuiApplication::primaryScreen()->grabWindow(0); }
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  if (argc != 2) {
-    std::fputs("usage: myslevorot_screenshots OUTPUT_DIR\n", stderr);
+  if (argc < 2) {
+    std::fputs("usage: myslevorot_screenshots OUTPUT_DIR [SLOT...]\n", stderr);
     return 2;
+  }
+  QList<int> chosen;
+  for (int i = 2; i < argc; ++i) {
+    bool number = false;
+    const int slot = QString::fromLocal8Bit(argv[i]).toInt(&number);
+    if (!number || slot < 0 || slot > myslevorot::LastIndex) {
+      std::fprintf(stderr, "not a slot from 0 to %d: %s\n", myslevorot::LastIndex, argv[i]);
+      return 2;
+    }
+    chosen << slot;
   }
   const QDir out(QString::fromLocal8Bit(argv[1]));
   myslevorot::InstallRussianUi(app);
@@ -77,8 +88,11 @@ int main(int argc, char* argv[]) {
   WaitUntilExposed(form1);
   auto* command3 = form1.findChild<QPushButton*>(QStringLiteral("Command3"));
 
-  bool ok = Save(GrabScreen(), out.filePath(QStringLiteral("0-window.png")));
-  ok = Save(form1.grab(), out.filePath(QStringLiteral("1-welcome.png"))) && ok;
+  bool ok = true;
+  if (chosen.isEmpty()) {
+    ok = Save(GrabScreen(), out.filePath(QStringLiteral("0-window.png")));
+    ok = Save(form1.grab(), out.filePath(QStringLiteral("1-welcome.png"))) && ok;
+  }
 
   const auto jump = [&](int slot, const QString& name) {
     WhenDialogOpens([slot](QWidget& dialog) {
@@ -90,6 +104,13 @@ int main(int argc, char* argv[]) {
     Settle();
     ok = Save(form1.grab(), out.filePath(name)) && ok;
   };
+
+  if (!chosen.isEmpty()) {
+    for (const int slot : chosen) {
+      jump(slot, QStringLiteral("slot-%1.png").arg(slot, 3, 10, QLatin1Char('0')));
+    }
+    return ok ? 0 : 1;
+  }
 
   WhenDialogOpens([&](QWidget& dialog) {
     ok = Save(GrabScreen(), out.filePath(QStringLiteral("2-prompt.png"))) && ok;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Renders the window to PNG files under Xvfb, for a person to look at:
-#   bash tools/screenshots.sh [OUTPUT_DIR]   (default: screenshots/)
+#   bash tools/screenshots.sh [OUTPUT_DIR [SLOT...]]   (default: screenshots/)
+# With slots, it renders the window showing each of them instead of the usual states.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build/release"
@@ -15,4 +16,4 @@ mkdir -p "$out"
 # the captions of the window and of its dialogs show in the pictures too.
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   if command -v openbox >/dev/null; then openbox & sleep 1; fi
-  exec "$0" "$1"' "$build/tools/myslevorot_screenshots" "$out"
+  exec "$0" "$@"' "$build/tools/myslevorot_screenshots" "$out" "${@:2}"
