@@ -1,6 +1,8 @@
 // Verses rely on long runs of spaces to put each line of the poem on a line of its own.
 // These tests lay the real entries out the way Label1 draws them, with the font it really
-// resolved on this machine, so a shortened run or a lost fallback font shows up here.
+// resolved on this machine, so a shortened run or a lost fallback font shows up here. The
+// verses are also measured in the fallback font itself, so that they cannot pass only
+// because a narrower font happens to be installed.
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QLabel>
