@@ -75,6 +75,24 @@ int Distance(const QString& a, const QString& b) {
   return row[b.size()];
 }
 
+// A quotation names its author: initials and a surname, or Козьма Прутков. Every other
+// entry is the maker's own.
+bool IsMakers(int slot) {
+  static const QRegularExpression author(QStringLiteral(
+      "(^|[\\s(])[А-Я][а-я]?\\. ?([А-Я]\\. ?)?[А-ЯC][А-Яа-яё-]{2,}|Козьма Прутков|КОЗЬМА ПРУТКОВ"));
+  return slot > 0 && !author.match(Body(slot)).hasMatch();
+}
+
+QList<int> MakersSlots() {
+  QList<int> found;
+  for (int slot = 1; slot <= LastIndex; ++slot) {
+    if (IsMakers(slot)) {
+      found << slot;
+    }
+  }
+  return found;
+}
+
 // The repeats of the collection, as its record lists them.
 const QList<QPair<int, int>> kIdenticalRepeats = {{38, 199},  {50, 322},  {55, 307},  {65, 150},
                                                   {157, 384}, {182, 353}, {195, 338}, {205, 334},
@@ -260,6 +278,43 @@ class TestAphorismTable : public QObject {
                  qPrintable(QStringLiteral("%1 repeats %2").arg(slot).arg(seen[body])));
       }
       seen.insert(body, slot);
+    }
+  }
+
+  // The maker's voice is not a glossary: a definition, "X - Y" with at most three words
+  // before the dash, stays at two fifths of his sayings at most.
+  void makersDefinitionsAtMostTwoFifths() {
+    static const QRegularExpression definition(QStringLiteral("^(\\S+ ){0,2}\\S+ - "));
+    const QList<int> makers = MakersSlots();
+    QVERIFY(makers.size() > 200);
+    QStringList definitions;
+    for (const int slot : makers) {
+      if (definition.match(Body(slot)).hasMatch()) {
+        definitions << QString::number(slot);
+      }
+    }
+    QVERIFY2(definitions.size() * 5 <= makers.size() * 2,
+             qPrintable(QStringLiteral("%1 of %2 are definitions: %3")
+                            .arg(definitions.size())
+                            .arg(makers.size())
+                            .arg(definitions.join(QLatin1Char(' ')))));
+  }
+
+  // An aphorism makes its point without "т.е." or "напр."; and the self, Я, Мы and Себя in
+  // every case, is always capitalised outside quoted speech. Verses keep a poem's spelling.
+  void makersHouseStyle() {
+    static const QRegularExpression abbreviation(QStringLiteral("т\\. ?е\\.|напр\\."),
+                                                 QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression quoted(QStringLiteral("<<.*?>>"));
+    static const QRegularExpression smallSelf(QStringLiteral(
+        "(?<![А-Яа-яё])(я|меня|мне|мной|мною|мы|нас|нам|нами|себя|себе|собой|собою)(?![А-Яа-яё])"));
+    for (const int slot : MakersSlots()) {
+      const QString text = BuiltInEntry(slot);
+      QVERIFY2(!abbreviation.match(text).hasMatch(), qPrintable(text));
+      if (!IsVerse(text)) {
+        const QString unquoted = QString(text).remove(quoted);
+        QVERIFY2(!smallSelf.match(unquoted).hasMatch(), qPrintable(text));
+      }
     }
   }
 };
