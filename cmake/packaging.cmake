@@ -13,6 +13,17 @@ or open a random one, never the same twice in a row.
 It can also print an entry in a terminal (--print N, --random). Everything it
 shows is in Russian; it reads no files and uses no network.")
 set(CPACK_STRIP_FILES ON)
+# Stripping keeps the compilers' identification notes; Debian's packaging drops them too.
+find_program(MYSLEVOROT_OBJCOPY NAMES objcopy)
+if(MYSLEVOROT_OBJCOPY)
+  install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+      execute_process(COMMAND \"${MYSLEVOROT_OBJCOPY}\" --remove-section=.comment
+                              --remove-section=.note
+                              \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/myslevorot\"
+                      COMMAND_ERROR_IS_FATAL ANY)
+    endif()")
+endif()
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
