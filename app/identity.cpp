@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QStandardPaths>
 
 #include "app_info.h"
 
@@ -22,9 +23,14 @@ void SetApplicationIdentity() {
 }
 
 QIcon WindowIcon() {
-  // The built-in copy is a PNG: Qt reads it without loading an image plugin.
-  return QIcon::fromTheme(FromView(app_info::DesktopFileName),
-                          QIcon(QStringLiteral(":/myslevorot/window-icon.png")));
+  // The package installs the icon into hicolor, the theme every icon theme falls back on;
+  // looking there directly costs a few stat calls, where QIcon::fromTheme first parses the
+  // whole hicolor index, some milliseconds on every start. Both copies are PNGs, which Qt
+  // reads without an image plugin.
+  const QString installed = QStandardPaths::locate(
+      QStandardPaths::GenericDataLocation,
+      QStringLiteral("icons/hicolor/48x48/apps/%1.png").arg(FromView(app_info::DesktopFileName)));
+  return QIcon(installed.isEmpty() ? QStringLiteral(":/myslevorot/window-icon.png") : installed);
 }
 
 }  // namespace myslevorot

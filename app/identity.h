@@ -8,7 +8,7 @@ namespace myslevorot {
 // the window carries them from its first appearance.
 void SetApplicationIdentity();
 
-// The program's icon from the icon theme where it is installed, else the copy built into
+// The program's icon as installed into the hicolor icon theme, else the copy built into
 // the program.
 QIcon WindowIcon();
 
