@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/command_line.h"
+#include "app/identity.h"
 #include "window/form1.h"
 #include "window/russian_ui.h"
 
@@ -21,9 +23,17 @@ void StartupMessages(QtMsgType type, const QMessageLogContext& /*context*/,
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // Terminal requests are answered before anything of the window system is touched.
+  if (const std::optional<int> status =
+          myslevorot::RunCommandLine(myslevorot::ArgumentList(argc, argv), stdout, stderr)) {
+    return *status;
+  }
+
+  myslevorot::SetApplicationIdentity();
   const QtMessageHandler previous = qInstallMessageHandler(StartupMessages);
   QApplication app(argc, argv);
   qInstallMessageHandler(previous);
+  QApplication::setWindowIcon(myslevorot::WindowIcon());
 
   myslevorot::InstallRussianUi(app);
   myslevorot::Form1 form1;

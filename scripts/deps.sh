@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs, from Debian 12's archive, whatever of the build and test tools is missing.
 # Installed packages are left alone, so a second run changes nothing.
+#   bash scripts/deps.sh             the build and the tests
+#   bash scripts/deps.sh --package   those and the tools that make and check the .deb
 set -euo pipefail
 
 packages=(
@@ -9,7 +11,12 @@ packages=(
   fonts-dejavu-core
   libbenchmark-dev
   xvfb xauth
+  librsvg2-bin
+  desktop-file-utils appstream groff-base
 )
+if [[ "${1:-}" == --package ]]; then
+  packages+=(dpkg-dev file lintian)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Installs the build tree under PREFIX into a scratch DESTDIR and checks what arrived:
+# exactly the expected files, all under PREFIX, a binary that runs from there, and one
+# version everywhere it is written down.
+#   check_install.sh BUILD_DIR PREFIX EXPECTED_FILES VERSION
+set -euo pipefail
+build="$1" prefix="$2" expected="$3" version="$4"
+
+stage="$(mktemp -d)"
+trap 'rm -rf "$stage"' EXIT
+DESTDIR="$stage" cmake --install "$build" --prefix "$prefix" >/dev/null
+
+# Paths relative to the prefix; anything installed outside it keeps its full path and
+# so shows up in the difference.
+actual="$(cd "$stage" && find . -type f -o -type l | sed -e 's|^\.||' -e "s|^$prefix/||" | LC_ALL=C sort)"
+if ! diff -u <(LC_ALL=C sort "$expected") <(printf '%s\n' "$actual"); then
+  echo "FAIL: the installed files differ from $expected" >&2
+  exit 1
+fi
+
+root="$stage$prefix"
+shown="$("$root/bin/myslevorot" --version)"
+if [[ "$shown" != "myslevorot $version" ]]; then
+  echo "FAIL: the installed binary says \"$shown\", not \"myslevorot $version\"" >&2
+  exit 1
+fi
+
+if [[ ! -x "$root/bin/myslevorot" ]]; then
+  echo "FAIL: the binary is not executable" >&2
+  exit 1
+fi
+
+changelog_top="$(gzip -dc "$root/share/doc/myslevorot/changelog.gz" | head -n 1)"
+if [[ "$changelog_top" != "myslevorot ($version) "* ]]; then
+  echo "FAIL: the changelog's latest entry is \"$changelog_top\", not version $version" >&2
+  exit 1
+fi
+metainfo="$(find "$root/share/metainfo" -name '*.metainfo.xml')"
+if ! grep -q "<release version=\"$version\"" "$metainfo"; then
+  echo "FAIL: the metainfo has no release $version" >&2
+  exit 1
+fi
+for page in man/man1 man/ru/man1; do
+  if ! gzip -dc "$root/share/$page/myslevorot.1.gz" | grep -q "^\.TH MYSLEVOROT 1 .* \"myslevorot $version\""; then
+    echo "FAIL: share/$page/myslevorot.1.gz does not name version $version" >&2
+    exit 1
+  fi
+done
+echo "Installed under $prefix: $(wc -l <"$expected") files as expected, version $version"

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Installs the build tree into a scratch DESTDIR and runs the freedesktop and AppStream
+# validators on the installed desktop entry and metainfo. Errors, warnings and infos all
+# fail; only AppStream's pedantic hints, which it prints only when asked, are let through.
+#   validate_desktop_data.sh BUILD_DIR APP_ID
+set -euo pipefail
+build="$1" id="$2"
+
+stage="$(mktemp -d)"
+trap 'rm -rf "$stage"' EXIT
+DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
+share="$stage/usr/share"
+status=0
+
+desktop="$share/applications/$id.desktop"
+echo "\$ desktop-file-validate $id.desktop"
+if ! report="$(desktop-file-validate "$desktop" 2>&1)" || [[ -n "$report" ]]; then
+  printf '%s\n' "$report"
+  echo "FAIL: desktop-file-validate reported problems" >&2
+  status=1
+fi
+
+metainfo="$share/metainfo/$id.metainfo.xml"
+echo "\$ appstreamcli validate --no-net $id.metainfo.xml"
+# The validator's wording follows the locale; the checks below read the English one.
+report="$(LC_ALL=C.UTF-8 LANGUAGE= appstreamcli validate --no-net "$metainfo" 2>&1)" || status=1
+printf '%s\n' "$report"
+if grep -Eq '^[EWI]: ' <<<"$report"; then
+  echo "FAIL: appstreamcli reported errors, warnings or infos" >&2
+  status=1
+fi
+
+# The metainfo and the desktop entry must agree on the id, the icon and the binary.
+if ! grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo"; then
+  echo "FAIL: the metainfo does not launch $id.desktop" >&2
+  status=1
+fi
+if ! grep -qx "Icon=$id" "$desktop"; then
+  echo "FAIL: the desktop entry's icon is not $id" >&2
+  status=1
+fi
+if [[ ! -f "$share/icons/hicolor/scalable/apps/$id.svg" ]]; then
+  echo "FAIL: no icon $id.svg in the hicolor theme" >&2
+  status=1
+fi
+exec_binary="$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")"
+if [[ ! -x "$stage/usr/bin/$exec_binary" ]]; then
+  echo "FAIL: the desktop entry runs \"$exec_binary\", which is not installed in bin/" >&2
+  status=1
+fi
+exit "$status"
