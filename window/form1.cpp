@@ -88,6 +88,7 @@ Form1::Form1(QWidget* parent)
       MakeButton(this, "Command4", QStringLiteral(" +1"), design::Command4Rect, kCommand4Tip);
   for (auto* graphical : {command1, command2}) {
     Paint(*graphical, QPalette::Button, design::GraphicalButton);
+    graphical->SetFaceColour(design::GraphicalButton);
   }
   command2->setAccessibleName(QStringLiteral("На один афоризм назад"));
   command4->setAccessibleName(QStringLiteral("На один афоризм вперёд"));

@@ -12,6 +12,7 @@
 #include <QStatusBar>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 #include "built_in_entry.h"
@@ -50,6 +51,46 @@ QStringList ButtonTexts(const QWidget& dialog) {
   }
   texts.sort();
   return texts;
+}
+
+// The share of pixels in area of picture that lie within 4 levels of colour in each channel.
+double ShareNear(const QImage& picture, const QRect& area, const QColor& colour) {
+  int near = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const QColor pixel = picture.pixelColor(x, y);
+      near += qAbs(pixel.red() - colour.red()) <= 4 && qAbs(pixel.green() - colour.green()) <= 4 &&
+              qAbs(pixel.blue() - colour.blue()) <= 4;
+    }
+  }
+  return double(near) / double(area.width() * area.height());
+}
+
+// The button's face: what lies inside its frame, caption included.
+QRect FaceOf(const QImage& picture) { return picture.rect().adjusted(3, 3, -3, -3); }
+
+// The button's outermost ring of pixels, where the style draws its frame.
+QList<QRgb> FrameRing(const QImage& picture) {
+  QList<QRgb> ring;
+  const QRect r = picture.rect();
+  for (int x = r.left(); x <= r.right(); ++x) {
+    ring << picture.pixel(x, r.top()) << picture.pixel(x, r.bottom());
+  }
+  for (int y = r.top(); y <= r.bottom(); ++y) {
+    ring << picture.pixel(r.left(), y) << picture.pixel(r.right(), y);
+  }
+  return ring;
+}
+
+int MedianGrey(const QImage& picture, const QRect& area) {
+  QList<int> greys;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      greys << qGray(picture.pixel(x, y));
+    }
+  }
+  std::sort(greys.begin(), greys.end());
+  return greys[greys.size() / 2];
 }
 
 }  // namespace
@@ -195,6 +236,75 @@ class TestForm1 : public QObject {
     const QColor standard = QApplication::palette(button).color(QPalette::Button);
     QCOMPARE(button->palette().color(QPalette::Button),
              graphical ? QColor(224, 224, 224) : standard);
+  }
+
+  // Read off the drawn widget: a palette colour alone leaves the style's gradient on the face.
+  void graphicalButtonsPaintTheirFace_data() {
+    QTest::addColumn<int>("n");
+    QTest::addColumn<bool>("graphical");
+    QTest::newRow("Command1") << 1 << true;
+    QTest::newRow("Command2") << 2 << true;
+    QTest::newRow("Command3") << 3 << false;
+    QTest::newRow("Command4") << 4 << false;
+  }
+
+  void graphicalButtonsPaintTheirFace() {
+    QFETCH(int, n);
+    QFETCH(bool, graphical);
+    const QColor face(224, 224, 224);
+    const QImage picture = Command(n)->grab().toImage();
+    QCOMPARE(picture.size(), Command(n)->size());
+    const double share = ShareNear(picture, FaceOf(picture), face);
+    if (graphical) {
+      // Only the caption's ink may differ from the flat face.
+      QVERIFY2(share >= 0.85, qPrintable(QStringLiteral("face share %1").arg(share)));
+    } else {
+      QVERIFY2(share <= 0.5, qPrintable(QStringLiteral("face share %1").arg(share)));
+    }
+    // The frame around the face is the style's own, darker than the face.
+    int dark = 0;
+    const QList<QRgb> ring = FrameRing(picture);
+    for (const QRgb pixel : ring) {
+      dark += qGray(pixel) < qGray(face.rgb()) - 24;
+    }
+    QVERIFY2(dark > ring.size() / 2,
+             qPrintable(QStringLiteral("%1 of %2").arg(dark).arg(ring.size())));
+  }
+
+  void graphicalButtonsShowPressedLook_data() {
+    QTest::addColumn<int>("n");
+    QTest::newRow("Command1") << 1;
+    QTest::newRow("Command2") << 2;
+  }
+
+  void graphicalButtonsShowPressedLook() {
+    QFETCH(int, n);
+    QPushButton* button = Command(n);
+    const QImage up = button->grab().toImage();
+    button->setDown(true);
+    const QImage down = button->grab().toImage();
+    button->setDown(false);
+    QVERIFY(MedianGrey(down, FaceOf(down)) < MedianGrey(up, FaceOf(up)) - 8);
+  }
+
+  // Focus moved by the keyboard is what the style marks on a button's frame.
+  void graphicalButtonsShowFocusFrame() {
+    QPushButton* button = Command(2);
+    QVERIFY(!button->hasFocus());
+    const QImage unfocused = button->grab().toImage();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(button->hasFocus());
+    const QImage focused = button->grab().toImage();
+    QVERIFY(FrameRing(focused) != FrameRing(unfocused));
+    // The style's focus mark also tints the face; the flat face must not cover it.
+    const QRect face = FaceOf(focused);
+    int changed = 0;
+    for (int y = face.top(); y <= face.bottom(); ++y) {
+      for (int x = face.left(); x <= face.right(); ++x) {
+        changed += focused.pixel(x, y) != unfocused.pixel(x, y);
+      }
+    }
+    QVERIFY(changed > face.width() * face.height() / 2);
   }
 
   void arithmeticButtonsSayWhatTheyDo() {
