@@ -2,6 +2,10 @@
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QTimer>
+
+#include <utility>
 
 #include "window/command_button.h"
 #include "window/design.h"
@@ -37,6 +41,12 @@ void Paint(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
   QPalette palette = widget.palette();
   palette.setColor(role, colour);
   widget.setPalette(palette);
+}
+
+// Within a few pixels: window managers differ in how they count the frame.
+bool FillsArea(const QRect& frame, const QRect& area) {
+  constexpr int kSlack = 8;
+  return frame.width() + kSlack >= area.width() && frame.height() + kSlack >= area.height();
 }
 
 CommandButton* MakeButton(QWidget* parent, const char* name, const QString& caption,
@@ -109,6 +119,49 @@ Form1::Form1(QWidget* parent)
 void Form1::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) {
     ShowAbout();
+  }
+}
+
+// The window has no maximise box, but some window managers ignore that and maximise it on
+// a title-bar double-click or a request of their own. It goes back at once, to the size
+// the user gave it.
+void Form1::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange ||
+      !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+    return;
+  }
+  // Grown already: the latest normal geometry is the one the window manager gave it.
+  const QScreen* screen = this->screen();
+  const bool grown = screen != nullptr && geometry() == normalGeometry_ &&
+                     FillsArea(frameGeometry(), screen->availableGeometry());
+  const QRect normal =
+      grown && formerNormalGeometry_.isValid() ? formerNormalGeometry_ : normalGeometry_;
+  // Outside the window manager's own state change, so that its handling ends first.
+  QTimer::singleShot(0, this, [this, normal] {
+    setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+    if (normal.isValid()) {
+      setGeometry(normal);
+    }
+  });
+}
+
+void Form1::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  RememberNormalGeometry();
+}
+
+void Form1::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  RememberNormalGeometry();
+}
+
+void Form1::RememberNormalGeometry() {
+  if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) {
+    return;
+  }
+  if (geometry() != normalGeometry_) {
+    formerNormalGeometry_ = std::exchange(normalGeometry_, geometry());
   }
 }
 

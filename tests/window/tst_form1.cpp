@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTest>
@@ -515,6 +516,36 @@ class TestForm1 : public QObject {
     QCOMPARE(Label1()->geometry(), QRect(8, 0, 497, 353));
     QCOMPARE(Command(1)->geometry(), QRect(16, 368, 105, 57));
     QCOMPARE(Command(4)->geometry(), QRect(400, 368, 105, 57));
+  }
+
+  // Window managers that ignore the missing maximise box still send the request.
+  void refusesToFillTheScreen_data() {
+    QTest::addColumn<Qt::WindowState>("state");
+    QTest::addColumn<bool>("grownFirst");  // resized to the screen before the state changes
+    QTest::newRow("maximised") << Qt::WindowMaximized << false;
+    QTest::newRow("full screen") << Qt::WindowFullScreen << false;
+    QTest::newRow("maximised, grown first") << Qt::WindowMaximized << true;
+  }
+
+  void refusesToFillTheScreen() {
+    QFETCH(Qt::WindowState, state);
+    QFETCH(bool, grownFirst);
+    // A size from dragging the border, so the test tells it from the designed one.
+    form_->setGeometry(QRect(QPoint(30, 40), QSize(600, 500)));
+    QTRY_COMPARE(form_->geometry(), QRect(QPoint(30, 40), QSize(600, 500)));
+    if (grownFirst) {
+      form_->setGeometry(form_->screen()->availableGeometry());
+      QTRY_COMPARE(form_->geometry(), form_->screen()->availableGeometry());
+    }
+    form_->setWindowState(state);
+    const Qt::WindowStates filling = Qt::WindowMaximized | Qt::WindowFullScreen;
+    QTRY_VERIFY(!(form_->windowState() & filling));
+    QTRY_VERIFY(!(form_->windowHandle()->windowStates() & filling));
+    QTRY_COMPARE(form_->geometry(), QRect(QPoint(30, 40), QSize(600, 500)));
+    QVERIFY(form_->isVisible());
+    // Dragging the border still works afterwards.
+    form_->resize(560, 470);
+    QTRY_COMPARE(form_->size(), QSize(560, 470));
   }
 
   void doubleClickOnUncoveredBackgroundOfLargerWindow() {
