@@ -1,4 +1,5 @@
 #include <QAccessible>
+#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -34,6 +35,9 @@ const QString kAboutBody = QStringLiteral(
     "Меня надо любить или не любить и тогда все проблемы с пониманием или непониманием Меня "
     "отлетят.");
 const QString kAboutCaption = QStringLiteral("Ясномерия о Себе:");
+
+// Answers to the prompt longer than this are pasted rather than typed.
+constexpr qsizetype kLongestTyped = 100;
 
 // What a message box showed, read off the real widget.
 struct SeenMessage {
@@ -133,7 +137,13 @@ class TestForm1 : public QObject {
         return;
       }
       field->selectAll();
-      QTest::keyClicks(field, typed);
+      if (typed.size() > kLongestTyped) {
+        // Typed key by key, such a text would take minutes; a reader pastes it.
+        QGuiApplication::clipboard()->setText(typed);
+        QTest::keySequence(field, QKeySequence::Paste);
+      } else {
+        QTest::keyClicks(field, typed);
+      }
       QTest::keyClick(field, Qt::Key_Return);
     });
   }
@@ -422,6 +432,11 @@ class TestForm1 : public QObject {
     QTest::newRow("past the end") << QStringLiteral("421") << BuiltInEntry(420);
     QTest::newRow("not a number") << QStringLiteral("abc") << kWelcome;
     QTest::newRow("cancelled") << QString() << kWelcome;
+    // Past QLineEdit's default limit of 32,767 characters; only the last one decides.
+    QTest::newRow("long blanks, then 5")
+        << QString(32767, QLatin1Char(' ')) + QStringLiteral("5") << BuiltInEntry(5);
+    QTest::newRow("long number, then x")
+        << QString(40000, QLatin1Char('1')) + QStringLiteral("x") << kWelcome;
   }
 
   void jumpThroughPrompt() {
