@@ -1,5 +1,8 @@
 #include "window/form1.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
@@ -7,6 +10,7 @@
 
 #include <utility>
 
+#include "collection/entry_lines.h"
 #include "window/command_button.h"
 #include "window/design.h"
 #include "window/dialogs.h"
@@ -122,6 +126,19 @@ void Form1::mouseDoubleClickEvent(QMouseEvent* event) {
   }
 }
 
+// The buttons leave keys they do not use to the window, so this sees them whatever has
+// the focus.
+void Form1::keyPressEvent(QKeyEvent* event) {
+  // With the Russian layout the C key gives С, which the standard sequence does not match.
+  constexpr auto kCyrillicEs = Qt::Key(0x0421);
+  const bool controlOnly = (event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
+  if (event->matches(QKeySequence::Copy) || (controlOnly && event->key() == kCyrillicEs)) {
+    CopyText();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
 // The window has no maximise box, but some window managers ignore that and maximise it on
 // a title-bar double-click or a request of their own. It goes back at once, to the size
 // the user gave it.
@@ -163,6 +180,12 @@ void Form1::RememberNormalGeometry() {
   if (geometry() != normalGeometry_) {
     formerNormalGeometry_ = std::exchange(normalGeometry_, geometry());
   }
+}
+
+// A clipboard has no word-wrapping display, so a verse leaves as lines.
+void Form1::CopyText() {
+  const std::string lines = WithLineBreaks(label1_->text().toStdString());
+  QGuiApplication::clipboard()->setText(FromUtf8(lines));
 }
 
 void Form1::ShowText(std::string_view text) { label1_->setText(FromUtf8(text)); }

@@ -22,6 +22,7 @@ class Form1 final : public QWidget, private DisplayPort {
 
  protected:
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void changeEvent(QEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -34,6 +35,7 @@ class Form1 final : public QWidget, private DisplayPort {
 
   void ShowAbout();
   void RememberNormalGeometry();
+  void CopyText();
 
   // The last two geometries the window had in its normal state. Some window managers
   // resize a window before they tell it that it is maximised, so the latest may already be

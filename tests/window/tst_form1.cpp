@@ -448,6 +448,70 @@ class TestForm1 : public QObject {
     QCOMPARE(driver->answered, typed == QStringLiteral("421") ? 2 : 1);
   }
 
+  // What leaves the window is the text on display, a verse's lines as lines.
+  void copyPutsTextOnDisplayOnClipboard_data() {
+    QTest::addColumn<QList<int>>("clicks");  // buttons clicked before copying
+    QTest::addColumn<QString>("copied");
+    QTest::newRow("welcome") << QList<int>{} << kWelcome;
+    QTest::newRow("plain entry") << QList<int>{4} << BuiltInEntry(1);
+    QTest::newRow("verse") << QList<int>(5, 4)
+                           << QStringLiteral(
+                                  "5 Белеет парус одинокий\nВ тумане моря голубом!..\nЧто ищет он "
+                                  "в стране далекой?\nЧто кинул он в краю родном?..\nМ.Ю. "
+                                  "ЛЕРМОНТОВ (1814 - 41).");
+    QTest::newRow("verse after a step back")
+        << (QList<int>(7, 4) << 2)
+        << QStringLiteral(
+               "6 Нет, я не Байрон, я другой,\nЕще неведомый избранник,\nКак он, гонимый миром "
+               "странник,\nНо только с русскою душой.\nМ.Ю. ЛЕРМОНТОВ (1814 - 41).");
+    QTest::newRow("legend") << QList<int>{4, 2}
+                            << QStringLiteral("0\nМои Афоризмы - без указания Автора.");
+  }
+
+  void copyPutsTextOnDisplayOnClipboard() {
+    QFETCH(QList<int>, clicks);
+    QFETCH(QString, copied);
+    for (const int n : clicks) {
+      QTest::mouseClick(Command(n), Qt::LeftButton);
+    }
+    const QString shown = Label1()->text();
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QStringLiteral("unchanged"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboard->text(), copied);
+    QCOMPARE(Label1()->text(), shown);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+  }
+
+  void copyKeys_data() {
+    QTest::addColumn<QKeyCombination>("keys");
+    QTest::addColumn<bool>("copies");
+    for (const QKeySequence& binding : QKeySequence::keyBindings(QKeySequence::Copy)) {
+      QTest::newRow(qPrintable(binding.toString())) << binding[0] << true;
+    }
+    // The Russian layout puts С on the C key; Qt names such a key by its capital letter.
+    QTest::newRow("Ctrl+Cyrillic Es")
+        << QKeyCombination(Qt::ControlModifier, Qt::Key(0x0421)) << true;
+    QTest::newRow("C alone") << QKeyCombination(Qt::Key_C) << false;
+    QTest::newRow("Ctrl+Shift+C") << QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier,
+                                                     Qt::Key_C)
+                                  << false;
+    QTest::newRow("Ctrl+V") << QKeyCombination(Qt::ControlModifier, Qt::Key_V) << false;
+  }
+
+  void copyKeys() {
+    QFETCH(QKeyCombination, keys);
+    QFETCH(bool, copies);
+    QTest::mouseClick(Command(4), Qt::LeftButton);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QStringLiteral("unchanged"));
+    // With a text of its own, since QTest::keyClick takes only ASCII keys.
+    QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), keys.key(), QString(),
+                        keys.keyboardModifiers());
+    QCOMPARE(clipboard->text(), copies ? BuiltInEntry(1) : QStringLiteral("unchanged"));
+    QCOMPARE(Label1()->text(), BuiltInEntry(1));
+  }
+
   void randomShowsAnEntryButNotTheLegendFirst() {
     QTest::mouseClick(Command(1), Qt::LeftButton);
     const QString first = Label1()->text();
