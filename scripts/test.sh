@@ -36,12 +36,4 @@ cmake --build "$asan"
 ctest --test-dir "$asan" --output-on-failure
 
 echo "== Fuzzing the number prompt's input for 30 s"
-if ! command -v clang++ >/dev/null; then
-  echo "clang++ is not installed: the fuzz run is left out" >&2
-  exit 1
-fi
-fuzz="$root/build/fuzz"
-cmake -S "$root" -B "$fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DMYSLEVOROT_WERROR=ON -DMYSLEVOROT_FUZZ=ON -DBUILD_TESTING=OFF -DMYSLEVOROT_BUILD_BENCH=OFF
-cmake --build "$fuzz" --target fuzz_start_from
 bash "$root/scripts/fuzz.sh" 30
