@@ -7,6 +7,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build
+  clang libclang-rt-14-dev
   qt6-base-dev qt6-translations-l10n
   fonts-dejavu-core
   libbenchmark-dev

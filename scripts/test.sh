@@ -1,10 +1,39 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything with warnings as errors and runs every test.
+# Installs what is missing, builds everything with warnings as errors and runs every test;
+# then runs them again under AddressSanitizer and UBSan, and fuzzes the number prompt's
+# input for 30 seconds. Any failure or sanitizer report fails the run.
+#   bash scripts/test.sh           everything (what CI runs)
+#   bash scripts/test.sh --quick   the plain build and its tests only
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="$root/build/test"
+
+quick=false
+case "${1:-}" in
+  "") ;;
+  --quick) quick=true ;;
+  *)
+    echo "usage: bash scripts/test.sh [--quick]" >&2
+    exit 2
+    ;;
+esac
 
 bash "$root/scripts/deps.sh"
+
+build="$root/build/test"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMYSLEVOROT_WERROR=ON
 cmake --build "$build"
 ctest --test-dir "$build" --output-on-failure
+
+if $quick; then
+  exit 0
+fi
+
+echo "== The tests under AddressSanitizer, UBSan and libstdc++ assertions"
+asan="$root/build/asan"
+cmake -S "$root" -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMYSLEVOROT_WERROR=ON \
+  -DMYSLEVOROT_SANITIZE=ON -DMYSLEVOROT_BUILD_BENCH=OFF
+cmake --build "$asan"
+ctest --test-dir "$asan" --output-on-failure
+
+echo "== Fuzzing the number prompt's input for 30 s"
+bash "$root/scripts/fuzz.sh" 30

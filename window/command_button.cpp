@@ -21,20 +21,45 @@ void CommandButton::keyPressEvent(QKeyEvent* event) {
   QPushButton::keyPressEvent(event);
 }
 
+void CommandButton::SetFaceColour(const QColor& colour) {
+  face_ = colour;
+  update();
+}
+
 void CommandButton::paintEvent(QPaintEvent* /*event*/) {
   QStylePainter painter(this);
   QStyleOptionButton option;
   initStyleOption(&option);
   const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-  if (option.fontMetrics.horizontalAdvance(option.text) <= contents.width()) {
+  const bool fits = option.fontMetrics.horizontalAdvance(option.text) <= contents.width();
+  if (!face_.isValid() && fits) {
     painter.drawControl(QStyle::CE_PushButton, option);
     return;
   }
-  const QString caption = option.text;
-  option.text.clear();
-  painter.drawControl(QStyle::CE_PushButton, option);
-  painter.drawItemText(contents, Qt::AlignCenter | Qt::TextWordWrap, option.palette, isEnabled(),
-                       caption, QPalette::ButtonText);
+
+  // The parts of CE_PushButton one by one, so the face can go between frame and caption.
+  painter.drawControl(QStyle::CE_PushButtonBevel, option);
+  if (face_.isValid()) {
+    // Past the frame's outline and its inner light line.
+    constexpr int kFrame = 2;
+    const bool pressed = option.state & (QStyle::State_Sunken | QStyle::State_On);
+    painter.fillRect(option.rect.adjusted(kFrame, kFrame, -kFrame, -kFrame),
+                     pressed ? face_.darker(110) : face_);
+  }
+  if (fits) {
+    QStyleOptionButton label = option;
+    label.rect = contents;
+    painter.drawControl(QStyle::CE_PushButtonLabel, label);
+  } else {
+    painter.drawItemText(contents, Qt::AlignCenter | Qt::TextWordWrap, option.palette, isEnabled(),
+                         option.text, QPalette::ButtonText);
+  }
+  if (option.state & QStyle::State_HasFocus) {
+    QStyleOptionFocusRect focus;
+    focus.QStyleOption::operator=(option);
+    focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+  }
 }
 
 }  // namespace myslevorot

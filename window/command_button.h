@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QPushButton>
 
 namespace myslevorot {
@@ -13,9 +14,16 @@ class CommandButton final : public QPushButton {
  public:
   CommandButton(const QString& caption, QWidget* parent);
 
+  // Makes it a graphical button: a flat face of this colour inside the style's frame,
+  // darker while pressed. The style's own gradient would wash the colour out.
+  void SetFaceColour(const QColor& colour);
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QColor face_;  // invalid for a standard button
 };
 
 }  // namespace myslevorot

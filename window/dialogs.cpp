@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <limits>
+
 namespace myslevorot {
 namespace {
 
@@ -61,6 +63,11 @@ QString AskLine(QWidget* parent, const QString& explanation, const QString& capt
   if (auto* field = dialog.findChild<QLineEdit*>(); field && dialog.layout()) {
     const QMargins margins = dialog.layout()->contentsMargins();
     field->setMinimumWidth(WidthForCaption(dialog, caption) - margins.left() - margins.right());
+  }
+  // QLineEdit silently cuts text past 32,767 characters, which could turn pasted text into
+  // a different answer.
+  if (auto* field = dialog.findChild<QLineEdit*>()) {
+    field->setMaxLength(std::numeric_limits<int>::max());
   }
   return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }

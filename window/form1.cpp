@@ -1,8 +1,16 @@
 #include "window/form1.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QTimer>
 
+#include <utility>
+
+#include "collection/entry_lines.h"
 #include "window/command_button.h"
 #include "window/design.h"
 #include "window/dialogs.h"
@@ -37,6 +45,12 @@ void Paint(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
   QPalette palette = widget.palette();
   palette.setColor(role, colour);
   widget.setPalette(palette);
+}
+
+// Within a few pixels: window managers differ in how they count the frame.
+bool FillsArea(const QRect& frame, const QRect& area) {
+  constexpr int kSlack = 8;
+  return frame.width() + kSlack >= area.width() && frame.height() + kSlack >= area.height();
 }
 
 CommandButton* MakeButton(QWidget* parent, const char* name, const QString& caption,
@@ -88,6 +102,7 @@ Form1::Form1(QWidget* parent)
       MakeButton(this, "Command4", QStringLiteral(" +1"), design::Command4Rect, kCommand4Tip);
   for (auto* graphical : {command1, command2}) {
     Paint(*graphical, QPalette::Button, design::GraphicalButton);
+    graphical->SetFaceColour(design::GraphicalButton);
   }
   command2->setAccessibleName(QStringLiteral("На один афоризм назад"));
   command4->setAccessibleName(QStringLiteral("На один афоризм вперёд"));
@@ -109,6 +124,68 @@ void Form1::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) {
     ShowAbout();
   }
+}
+
+// The buttons leave keys they do not use to the window, so this sees them whatever has
+// the focus.
+void Form1::keyPressEvent(QKeyEvent* event) {
+  // With the Russian layout the C key gives С, which the standard sequence does not match.
+  constexpr auto kCyrillicEs = Qt::Key(0x0421);
+  const bool controlOnly = (event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
+  if (event->matches(QKeySequence::Copy) || (controlOnly && event->key() == kCyrillicEs)) {
+    CopyText();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+// The window has no maximise box, but some window managers ignore that and maximise it on
+// a title-bar double-click or a request of their own. It goes back at once, to the size
+// the user gave it.
+void Form1::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange ||
+      !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+    return;
+  }
+  // Grown already: the latest normal geometry is the one the window manager gave it.
+  const QScreen* screen = this->screen();
+  const bool grown = screen != nullptr && geometry() == normalGeometry_ &&
+                     FillsArea(frameGeometry(), screen->availableGeometry());
+  const QRect normal =
+      grown && formerNormalGeometry_.isValid() ? formerNormalGeometry_ : normalGeometry_;
+  // Outside the window manager's own state change, so that its handling ends first.
+  QTimer::singleShot(0, this, [this, normal] {
+    setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+    if (normal.isValid()) {
+      setGeometry(normal);
+    }
+  });
+}
+
+void Form1::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  RememberNormalGeometry();
+}
+
+void Form1::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  RememberNormalGeometry();
+}
+
+void Form1::RememberNormalGeometry() {
+  if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) {
+    return;
+  }
+  if (geometry() != normalGeometry_) {
+    formerNormalGeometry_ = std::exchange(normalGeometry_, geometry());
+  }
+}
+
+// A clipboard has no word-wrapping display, so a verse leaves as lines.
+void Form1::CopyText() {
+  const std::string lines = WithLineBreaks(label1_->text().toStdString());
+  QGuiApplication::clipboard()->setText(FromUtf8(lines));
 }
 
 void Form1::ShowText(std::string_view text) { label1_->setText(FromUtf8(text)); }

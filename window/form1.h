@@ -22,6 +22,10 @@ class Form1 final : public QWidget, private DisplayPort {
 
  protected:
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void ShowText(std::string_view text) override;
@@ -30,6 +34,14 @@ class Form1 final : public QWidget, private DisplayPort {
                       std::string_view defaultText) override;
 
   void ShowAbout();
+  void RememberNormalGeometry();
+  void CopyText();
+
+  // The last two geometries the window had in its normal state. Some window managers
+  // resize a window before they tell it that it is maximised, so the latest may already be
+  // the maximised one.
+  QRect normalGeometry_;
+  QRect formerNormalGeometry_;
 
   BrowsingState state_;
   ClockSeededRandom random_;

@@ -1,4 +1,5 @@
 #include <QAccessible>
+#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -8,10 +9,12 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 #include "built_in_entry.h"
@@ -33,6 +36,9 @@ const QString kAboutBody = QStringLiteral(
     "отлетят.");
 const QString kAboutCaption = QStringLiteral("Ясномерия о Себе:");
 
+// Answers to the prompt longer than this are pasted rather than typed.
+constexpr qsizetype kLongestTyped = 100;
+
 // What a message box showed, read off the real widget.
 struct SeenMessage {
   QString caption;
@@ -50,6 +56,46 @@ QStringList ButtonTexts(const QWidget& dialog) {
   }
   texts.sort();
   return texts;
+}
+
+// The share of pixels in area of picture that lie within 4 levels of colour in each channel.
+double ShareNear(const QImage& picture, const QRect& area, const QColor& colour) {
+  int near = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const QColor pixel = picture.pixelColor(x, y);
+      near += qAbs(pixel.red() - colour.red()) <= 4 && qAbs(pixel.green() - colour.green()) <= 4 &&
+              qAbs(pixel.blue() - colour.blue()) <= 4;
+    }
+  }
+  return double(near) / double(area.width() * area.height());
+}
+
+// The button's face: what lies inside its frame, caption included.
+QRect FaceOf(const QImage& picture) { return picture.rect().adjusted(3, 3, -3, -3); }
+
+// The button's outermost ring of pixels, where the style draws its frame.
+QList<QRgb> FrameRing(const QImage& picture) {
+  QList<QRgb> ring;
+  const QRect r = picture.rect();
+  for (int x = r.left(); x <= r.right(); ++x) {
+    ring << picture.pixel(x, r.top()) << picture.pixel(x, r.bottom());
+  }
+  for (int y = r.top(); y <= r.bottom(); ++y) {
+    ring << picture.pixel(r.left(), y) << picture.pixel(r.right(), y);
+  }
+  return ring;
+}
+
+int MedianGrey(const QImage& picture, const QRect& area) {
+  QList<int> greys;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      greys << qGray(picture.pixel(x, y));
+    }
+  }
+  std::sort(greys.begin(), greys.end());
+  return greys[greys.size() / 2];
 }
 
 }  // namespace
@@ -91,7 +137,13 @@ class TestForm1 : public QObject {
         return;
       }
       field->selectAll();
-      QTest::keyClicks(field, typed);
+      if (typed.size() > kLongestTyped) {
+        // Typed key by key, such a text would take minutes; a reader pastes it.
+        QGuiApplication::clipboard()->setText(typed);
+        QTest::keySequence(field, QKeySequence::Paste);
+      } else {
+        QTest::keyClicks(field, typed);
+      }
       QTest::keyClick(field, Qt::Key_Return);
     });
   }
@@ -195,6 +247,75 @@ class TestForm1 : public QObject {
     const QColor standard = QApplication::palette(button).color(QPalette::Button);
     QCOMPARE(button->palette().color(QPalette::Button),
              graphical ? QColor(224, 224, 224) : standard);
+  }
+
+  // Read off the drawn widget: a palette colour alone leaves the style's gradient on the face.
+  void graphicalButtonsPaintTheirFace_data() {
+    QTest::addColumn<int>("n");
+    QTest::addColumn<bool>("graphical");
+    QTest::newRow("Command1") << 1 << true;
+    QTest::newRow("Command2") << 2 << true;
+    QTest::newRow("Command3") << 3 << false;
+    QTest::newRow("Command4") << 4 << false;
+  }
+
+  void graphicalButtonsPaintTheirFace() {
+    QFETCH(int, n);
+    QFETCH(bool, graphical);
+    const QColor face(224, 224, 224);
+    const QImage picture = Command(n)->grab().toImage();
+    QCOMPARE(picture.size(), Command(n)->size());
+    const double share = ShareNear(picture, FaceOf(picture), face);
+    if (graphical) {
+      // Only the caption's ink may differ from the flat face.
+      QVERIFY2(share >= 0.85, qPrintable(QStringLiteral("face share %1").arg(share)));
+    } else {
+      QVERIFY2(share <= 0.5, qPrintable(QStringLiteral("face share %1").arg(share)));
+    }
+    // The frame around the face is the style's own, darker than the face.
+    int dark = 0;
+    const QList<QRgb> ring = FrameRing(picture);
+    for (const QRgb pixel : ring) {
+      dark += qGray(pixel) < qGray(face.rgb()) - 24;
+    }
+    QVERIFY2(dark > ring.size() / 2,
+             qPrintable(QStringLiteral("%1 of %2").arg(dark).arg(ring.size())));
+  }
+
+  void graphicalButtonsShowPressedLook_data() {
+    QTest::addColumn<int>("n");
+    QTest::newRow("Command1") << 1;
+    QTest::newRow("Command2") << 2;
+  }
+
+  void graphicalButtonsShowPressedLook() {
+    QFETCH(int, n);
+    QPushButton* button = Command(n);
+    const QImage up = button->grab().toImage();
+    button->setDown(true);
+    const QImage down = button->grab().toImage();
+    button->setDown(false);
+    QVERIFY(MedianGrey(down, FaceOf(down)) < MedianGrey(up, FaceOf(up)) - 8);
+  }
+
+  // Focus moved by the keyboard is what the style marks on a button's frame.
+  void graphicalButtonsShowFocusFrame() {
+    QPushButton* button = Command(2);
+    QVERIFY(!button->hasFocus());
+    const QImage unfocused = button->grab().toImage();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(button->hasFocus());
+    const QImage focused = button->grab().toImage();
+    QVERIFY(FrameRing(focused) != FrameRing(unfocused));
+    // The style's focus mark also tints the face; the flat face must not cover it.
+    const QRect face = FaceOf(focused);
+    int changed = 0;
+    for (int y = face.top(); y <= face.bottom(); ++y) {
+      for (int x = face.left(); x <= face.right(); ++x) {
+        changed += focused.pixel(x, y) != unfocused.pixel(x, y);
+      }
+    }
+    QVERIFY(changed > face.width() * face.height() / 2);
   }
 
   void arithmeticButtonsSayWhatTheyDo() {
@@ -311,6 +432,11 @@ class TestForm1 : public QObject {
     QTest::newRow("past the end") << QStringLiteral("421") << BuiltInEntry(420);
     QTest::newRow("not a number") << QStringLiteral("abc") << kWelcome;
     QTest::newRow("cancelled") << QString() << kWelcome;
+    // Past QLineEdit's default limit of 32,767 characters; only the last one decides.
+    QTest::newRow("long blanks, then 5")
+        << QString(32767, QLatin1Char(' ')) + QStringLiteral("5") << BuiltInEntry(5);
+    QTest::newRow("long number, then x")
+        << QString(40000, QLatin1Char('1')) + QStringLiteral("x") << kWelcome;
   }
 
   void jumpThroughPrompt() {
@@ -320,6 +446,70 @@ class TestForm1 : public QObject {
     QTest::mouseClick(Command(3), Qt::LeftButton);
     QTRY_COMPARE(Label1()->text(), shown);
     QCOMPARE(driver->answered, typed == QStringLiteral("421") ? 2 : 1);
+  }
+
+  // What leaves the window is the text on display, a verse's lines as lines.
+  void copyPutsTextOnDisplayOnClipboard_data() {
+    QTest::addColumn<QList<int>>("clicks");  // buttons clicked before copying
+    QTest::addColumn<QString>("copied");
+    QTest::newRow("welcome") << QList<int>{} << kWelcome;
+    QTest::newRow("plain entry") << QList<int>{4} << BuiltInEntry(1);
+    QTest::newRow("verse") << QList<int>(5, 4)
+                           << QStringLiteral(
+                                  "5 Белеет парус одинокий\nВ тумане моря голубом!..\nЧто ищет он "
+                                  "в стране далекой?\nЧто кинул он в краю родном?..\nМ.Ю. "
+                                  "ЛЕРМОНТОВ (1814 - 41).");
+    QTest::newRow("verse after a step back")
+        << (QList<int>(7, 4) << 2)
+        << QStringLiteral(
+               "6 Нет, я не Байрон, я другой,\nЕще неведомый избранник,\nКак он, гонимый миром "
+               "странник,\nНо только с русскою душой.\nМ.Ю. ЛЕРМОНТОВ (1814 - 41).");
+    QTest::newRow("legend") << QList<int>{4, 2}
+                            << QStringLiteral("0\nМои Афоризмы - без указания Автора.");
+  }
+
+  void copyPutsTextOnDisplayOnClipboard() {
+    QFETCH(QList<int>, clicks);
+    QFETCH(QString, copied);
+    for (const int n : clicks) {
+      QTest::mouseClick(Command(n), Qt::LeftButton);
+    }
+    const QString shown = Label1()->text();
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QStringLiteral("unchanged"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboard->text(), copied);
+    QCOMPARE(Label1()->text(), shown);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+  }
+
+  void copyKeys_data() {
+    QTest::addColumn<QKeyCombination>("keys");
+    QTest::addColumn<bool>("copies");
+    for (const QKeySequence& binding : QKeySequence::keyBindings(QKeySequence::Copy)) {
+      QTest::newRow(qPrintable(binding.toString())) << binding[0] << true;
+    }
+    // The Russian layout puts С on the C key; Qt names such a key by its capital letter.
+    QTest::newRow("Ctrl+Cyrillic Es")
+        << QKeyCombination(Qt::ControlModifier, Qt::Key(0x0421)) << true;
+    QTest::newRow("C alone") << QKeyCombination(Qt::Key_C) << false;
+    QTest::newRow("Ctrl+Shift+C") << QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier,
+                                                     Qt::Key_C)
+                                  << false;
+    QTest::newRow("Ctrl+V") << QKeyCombination(Qt::ControlModifier, Qt::Key_V) << false;
+  }
+
+  void copyKeys() {
+    QFETCH(QKeyCombination, keys);
+    QFETCH(bool, copies);
+    QTest::mouseClick(Command(4), Qt::LeftButton);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QStringLiteral("unchanged"));
+    // With a text of its own, since QTest::keyClick takes only ASCII keys.
+    QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), keys.key(), QString(),
+                        keys.keyboardModifiers());
+    QCOMPARE(clipboard->text(), copies ? BuiltInEntry(1) : QStringLiteral("unchanged"));
+    QCOMPARE(Label1()->text(), BuiltInEntry(1));
   }
 
   void randomShowsAnEntryButNotTheLegendFirst() {
@@ -405,6 +595,36 @@ class TestForm1 : public QObject {
     QCOMPARE(Label1()->geometry(), QRect(8, 0, 497, 353));
     QCOMPARE(Command(1)->geometry(), QRect(16, 368, 105, 57));
     QCOMPARE(Command(4)->geometry(), QRect(400, 368, 105, 57));
+  }
+
+  // Window managers that ignore the missing maximise box still send the request.
+  void refusesToFillTheScreen_data() {
+    QTest::addColumn<Qt::WindowState>("state");
+    QTest::addColumn<bool>("grownFirst");  // resized to the screen before the state changes
+    QTest::newRow("maximised") << Qt::WindowMaximized << false;
+    QTest::newRow("full screen") << Qt::WindowFullScreen << false;
+    QTest::newRow("maximised, grown first") << Qt::WindowMaximized << true;
+  }
+
+  void refusesToFillTheScreen() {
+    QFETCH(Qt::WindowState, state);
+    QFETCH(bool, grownFirst);
+    // A size from dragging the border, so the test tells it from the designed one.
+    form_->setGeometry(QRect(QPoint(30, 40), QSize(600, 500)));
+    QTRY_COMPARE(form_->geometry(), QRect(QPoint(30, 40), QSize(600, 500)));
+    if (grownFirst) {
+      form_->setGeometry(form_->screen()->availableGeometry());
+      QTRY_COMPARE(form_->geometry(), form_->screen()->availableGeometry());
+    }
+    form_->setWindowState(state);
+    const Qt::WindowStates filling = Qt::WindowMaximized | Qt::WindowFullScreen;
+    QTRY_VERIFY(!(form_->windowState() & filling));
+    QTRY_VERIFY(!(form_->windowHandle()->windowStates() & filling));
+    QTRY_COMPARE(form_->geometry(), QRect(QPoint(30, 40), QSize(600, 500)));
+    QVERIFY(form_->isVisible());
+    // Dragging the border still works afterwards.
+    form_->resize(560, 470);
+    QTRY_COMPARE(form_->size(), QSize(560, 470));
   }
 
   void doubleClickOnUncoveredBackgroundOfLargerWindow() {
