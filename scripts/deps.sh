@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-translations-l10n
   fonts-dejavu-core
   libbenchmark-dev
+  pkgconf libxcb1-dev libxcb-damage0-dev
   xvfb xauth
 )
 
