@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "window/form1.h"
-#include "window/russian_ui.h"
 
 namespace {
 
@@ -25,7 +24,6 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   qInstallMessageHandler(previous);
 
-  myslevorot::InstallRussianUi(app);
   myslevorot::Form1 form1;
   form1.show();
   return QApplication::exec();
