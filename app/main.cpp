@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "window/font_config_preload.h"
 #include "window/form1.h"
 
 namespace {
@@ -23,8 +24,10 @@ int main(int argc, char* argv[]) {
   const QtMessageHandler previous = qInstallMessageHandler(StartupMessages);
   QApplication app(argc, argv);
   qInstallMessageHandler(previous);
+  myslevorot::FontConfigPreload fonts;  // overlaps building and mapping the window
 
   myslevorot::Form1 form1;
   form1.show();
+  fonts.Wait();  // before the first paint
   return QApplication::exec();
 }
