@@ -1,5 +1,7 @@
 #include <QApplication>
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -21,6 +23,9 @@ void StartupMessages(QtMsgType type, const QMessageLogContext& /*context*/,
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // All the work is on this thread; the helper threads of Qt and of the font preload
+  // would each leave a malloc arena of their own behind, a few hundred KiB for nothing.
+  mallopt(M_ARENA_MAX, 1);
   const QtMessageHandler previous = qInstallMessageHandler(StartupMessages);
   QApplication app(argc, argv);
   qInstallMessageHandler(previous);
