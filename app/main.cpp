@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "window/font_config_preload.h"
+#include "window/font_preload.h"
 #include "window/form1.h"
 
 namespace {
@@ -23,13 +23,13 @@ void StartupMessages(QtMsgType type, const QMessageLogContext& /*context*/,
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  // All the work is on this thread; the helper threads of Qt and of the font preload
+  // All the work is on this thread; the helper threads of Qt and the font preload
   // would each leave a malloc arena of their own behind, a few hundred KiB for nothing.
   mallopt(M_ARENA_MAX, 1);
   const QtMessageHandler previous = qInstallMessageHandler(StartupMessages);
   QApplication app(argc, argv);
   qInstallMessageHandler(previous);
-  myslevorot::FontConfigPreload fonts;  // overlaps building and mapping the window
+  myslevorot::FontPreload fonts;  // overlaps building and mapping the window
 
   myslevorot::Form1 form1;
   form1.show();
