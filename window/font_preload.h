@@ -5,10 +5,10 @@
 namespace myslevorot {
 
 // Fills Qt's font database (fontconfig's configuration and font list) and resolves the
-// display font on a thread of its own. The window's first paint needs both; started once
-// the application object stands, the work overlaps building and mapping the window
-// instead of following it. Started before the application object, reading the
-// configuration slowed the loading of Qt's plugins more than it gained.
+// display font and the buttons' font on a thread of its own. The window's first paint
+// needs all of it; started once the application object stands, the work overlaps building
+// and mapping the window instead of following it. Started before the application object,
+// reading the configuration slowed the loading of Qt's plugins more than it gained.
 class FontPreload {
  public:
   FontPreload();
