@@ -23,8 +23,9 @@ void StartupMessages(QtMsgType type, const QMessageLogContext& /*context*/,
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  // All the work is on this thread; the helper threads of Qt and the font preload
-  // would each leave a malloc arena of their own behind, a few hundred KiB for nothing.
+  // All the work is on this thread. The helper threads of Qt and of the font preload
+  // allocate little, but each would get a malloc arena of its own: over 100 KiB of peak
+  // memory for nothing.
   mallopt(M_ARENA_MAX, 1);
   const QtMessageHandler previous = qInstallMessageHandler(StartupMessages);
   QApplication app(argc, argv);
