@@ -1,12 +1,14 @@
 #include <QApplication>
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstdlib>
 
 #include "app/command_line.h"
 #include "app/identity.h"
+#include "window/font_preload.h"
 #include "window/form1.h"
-#include "window/russian_ui.h"
 
 namespace {
 
@@ -29,14 +31,19 @@ int main(int argc, char* argv[]) {
     return *status;
   }
 
+  // All the work is on this thread. The helper threads of Qt and of the font preload
+  // allocate little, but each would get a malloc arena of its own: over 100 KiB of peak
+  // memory for nothing.
+  mallopt(M_ARENA_MAX, 1);
   myslevorot::SetApplicationIdentity();
   const QtMessageHandler previous = qInstallMessageHandler(StartupMessages);
   QApplication app(argc, argv);
   qInstallMessageHandler(previous);
   QApplication::setWindowIcon(myslevorot::WindowIcon());
+  myslevorot::FontPreload fonts;  // overlaps building and mapping the window
 
-  myslevorot::InstallRussianUi(app);
   myslevorot::Form1 form1;
   form1.show();
+  fonts.Wait();  // before the first paint
   return QApplication::exec();
 }

@@ -49,6 +49,20 @@ void BM_StepForward(benchmark::State& bench) {
 }
 BENCHMARK(BM_StepForward);
 
+void BM_StepBack(benchmark::State& bench) {
+  NullDisplay display;
+  BrowsingState state;
+  Start(state, display);
+  state.CurrentIndex = LastIndex;
+  for (auto _ : bench) {
+    if (state.CurrentIndex == 0) {
+      state.CurrentIndex = LastIndex;
+    }
+    StepBack(state, display);
+  }
+}
+BENCHMARK(BM_StepBack);
+
 void BM_StartFrom(benchmark::State& bench) {
   NullDisplay display(" 210 ");
   BrowsingState state;

@@ -12,9 +12,11 @@ std::uint64_t SystemClockTicks() {
   return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
-// SplitMix64 finaliser: spreads nearby seeds (consecutive ticks) far apart.
+constexpr std::uint64_t kGoldenGamma = 0x9E3779B97F4A7C15ULL;
+
+// SplitMix64's finaliser: a bijection that spreads nearby inputs (consecutive ticks or
+// counts) far apart.
 constexpr std::uint64_t Mix(std::uint64_t x) {
-  x += 0x9E3779B97F4A7C15ULL;
   x = (x ^ (x >> 30U)) * 0xBF58476D1CE4E5B9ULL;
   x = (x ^ (x >> 27U)) * 0x94D049BB133111EBULL;
   return x ^ (x >> 31U);
@@ -28,12 +30,14 @@ ClockSeededRandom::ClockSeededRandom(Clock clock) : clock_(std::move(clock)) {}
 
 void ClockSeededRandom::Reseed() {
   ++reseeds_;
-  engine_.seed(Mix(clock_() ^ Mix(reseeds_)));
+  // Distinct counts give distinct states under any one tick, since Mix is a bijection.
+  state_ = clock_() ^ Mix(reseeds_ * kGoldenGamma);
 }
 
 double ClockSeededRandom::Draw() {
   // The top 53 bits fill a double's mantissa exactly, so the result is never 1.
-  return static_cast<double>(engine_() >> 11U) * 0x1.0p-53;
+  state_ += kGoldenGamma;
+  return static_cast<double>(Mix(state_) >> 11U) * 0x1.0p-53;
 }
 
 std::int16_t SlotFromDraw(double r) {

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <random>
 
 #include "browsing/browsing_state.h"
 
@@ -22,9 +21,10 @@ class RandomSource {
   RandomSource& operator=(const RandomSource&) = default;
 };
 
-// Reseeds from a clock on every pick. Each reseed also mixes in how many reseeds came
-// before, so a clock that returns the same tick twice still yields a fresh draw and the
-// redraw loop of ShowRandom always ends.
+// SplitMix64, reseeded from a clock on every pick. A one-word state makes the reseed as
+// cheap as the draw. Each reseed also mixes in how many reseeds came before, so a clock
+// that returns the same tick twice still starts a fresh sequence and the redraw loop of
+// ShowRandom always ends.
 class ClockSeededRandom final : public RandomSource {
  public:
   using Clock = std::function<std::uint64_t()>;
@@ -38,7 +38,7 @@ class ClockSeededRandom final : public RandomSource {
  private:
   Clock clock_;
   std::uint64_t reseeds_ = 0;
-  std::mt19937_64 engine_;
+  std::uint64_t state_ = 0;
 };
 
 // r * LastIndex rounded to the nearest slot, an exact half going to the even one; so slots

@@ -1,7 +1,13 @@
 #!/usr/bin/env bash
-# Builds an optimised tree and runs the benchmarks of the browsing commands.
+# Builds an optimised tree and runs the benchmarks of the browsing commands;
+#   bash scripts/bench.sh startup [RUNS]
+# times the window's start-up and memory instead (scripts/startup_bench.sh).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+if [[ "${1:-}" == startup ]]; then
+  shift
+  exec bash "$root/scripts/startup_bench.sh" "$@"
+fi
 build="$root/build/bench"
 
 bash "$root/scripts/deps.sh"

@@ -11,6 +11,7 @@ packages=(
   qt6-base-dev qt6-translations-l10n
   fonts-dejavu-core
   libbenchmark-dev
+  pkgconf libxcb1-dev libxcb-damage0-dev
   xvfb xauth
   librsvg2-bin
   desktop-file-utils appstream groff-base

@@ -20,7 +20,6 @@
 
 #include "collection/aphorism_table.h"
 #include "window/form1.h"
-#include "window/russian_ui.h"
 
 namespace {
 
@@ -80,7 +79,6 @@ int main(int argc, char* argv[]) {
     chosen << slot;
   }
   const QDir out(QString::fromLocal8Bit(argv[1]));
-  myslevorot::InstallRussianUi(app);
 
   myslevorot::Form1 form1;
   form1.move(40, 40);

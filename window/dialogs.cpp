@@ -12,6 +12,8 @@
 
 #include <limits>
 
+#include "window/russian_ui.h"
+
 namespace myslevorot {
 namespace {
 
@@ -31,6 +33,7 @@ int WidthForCaption(const QWidget& dialog, const QString& caption) {
 }  // namespace
 
 void ShowMessageBox(QWidget* parent, const QString& body, const QString& caption) {
+  InstallRussianUi(*QCoreApplication::instance());
   QMessageBox box(parent);
   box.setIcon(QMessageBox::NoIcon);
   box.setTextFormat(Qt::PlainText);
@@ -49,6 +52,7 @@ void ShowMessageBox(QWidget* parent, const QString& body, const QString& caption
 
 QString AskLine(QWidget* parent, const QString& explanation, const QString& caption,
                 const QString& defaultText) {
+  InstallRussianUi(*QCoreApplication::instance());
   QInputDialog dialog(parent);
   dialog.setInputMode(QInputDialog::TextInput);
   dialog.setWindowTitle(caption);

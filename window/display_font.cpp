@@ -1,21 +1,20 @@
 #include "window/display_font.h"
 
-#include <QFontInfo>
-
 #include "window/design.h"
 
 namespace myslevorot {
 
 QFont DisplayFont() {
-  QFont font(QStringLiteral("Comic Sans MS"), design::LabelPointSize, QFont::Bold);
+  // A family list rather than a lookup of the first family: Qt takes the first family it
+  // has, without opening fontconfig's substitute for a missing one only to reject it.
+  QFont font;
+  font.setFamilies({QStringLiteral("Comic Sans MS"), QStringLiteral("DejaVu Sans")});
+  font.setStyleHint(QFont::SansSerif);
+  font.setPointSize(design::LabelPointSize);
+  font.setWeight(QFont::Bold);
   font.setItalic(false);
   font.setUnderline(false);
   font.setStrikeOut(false);
-  const QFontInfo resolved(font);
-  if (resolved.family().compare(font.family(), Qt::CaseInsensitive) != 0 || resolved.italic()) {
-    font.setFamilies({QStringLiteral("DejaVu Sans")});
-    font.setStyleHint(QFont::SansSerif);
-  }
   return font;
 }
 

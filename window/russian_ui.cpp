@@ -6,11 +6,20 @@
 #include <QTranslator>
 
 namespace myslevorot {
+namespace {
+
+const QString kTranslatorName = QStringLiteral("myslevorot-qtbase-ru");
+
+}  // namespace
 
 bool InstallRussianUi(QCoreApplication& app) {
+  if (app.findChild<QTranslator*>(kTranslatorName, Qt::FindDirectChildrenOnly) != nullptr) {
+    return true;
+  }
   const QLocale russian(QLocale::Russian, QLocale::Russia);
   QLocale::setDefault(russian);
   auto* translator = new QTranslator(&app);
+  translator->setObjectName(kTranslatorName);
   if (!translator->load(russian, QStringLiteral("qtbase"), QStringLiteral("_"),
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     delete translator;

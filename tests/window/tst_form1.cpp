@@ -207,6 +207,10 @@ class TestForm1 : public QObject {
     QVERIFY(resolved.bold());
     QCOMPARE(font.weight(), QFont::Bold);
     QVERIFY(!resolved.italic());
+    // A substitute chosen by fontconfig can report the upright style that was asked for;
+    // its own style name tells the truth.
+    QVERIFY2(!resolved.styleName().contains(QStringLiteral("Italic"), Qt::CaseInsensitive),
+             qPrintable(resolved.styleName()));
     QVERIFY(!font.underline() && !font.strikeOut());
     const bool comicInstalled = QFontDatabase::hasFamily(QStringLiteral("Comic Sans MS"));
     QCOMPARE(resolved.family(),

@@ -1,0 +1,56 @@
+// The window's design without its logic: the same size, colours, label and four buttons,
+// but no translation, no table and no font lookup beyond the one family. What the program
+// costs above this is the price of its own code.
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+
+#include "browsing/messages.h"
+#include "window/design.h"
+
+namespace {
+
+using namespace myslevorot;
+
+void Paint(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
+  QPalette palette = widget.palette();
+  palette.setColor(role, colour);
+  widget.setPalette(palette);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QWidget window;
+  window.resize(design::ClientSize);
+  Paint(window, QPalette::Window, design::FormBackground);
+  window.setAutoFillBackground(true);
+
+  auto* label = new QLabel(&window);
+  label->setGeometry(design::Label1Rect);
+  label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  label->setAutoFillBackground(true);
+  Paint(*label, QPalette::Window, design::LabelBackground);
+  Paint(*label, QPalette::WindowText, design::LabelText);
+  label->setFont(QFont(QStringLiteral("DejaVu Sans"), design::LabelPointSize, QFont::Bold));
+  label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  label->setWordWrap(true);
+  label->setText(QString::fromUtf8(messages::Welcome.data(),
+                                   static_cast<qsizetype>(messages::Welcome.size())));
+
+  const struct {
+    const char* caption;
+    QRect geometry;
+  } buttons[] = {{"Случайно ", design::Command1Rect},
+                 {" -1 ", design::Command2Rect},
+                 {"Начать с Афоризма №", design::Command3Rect},
+                 {" +1", design::Command4Rect}};
+  for (const auto& button : buttons) {
+    (new QPushButton(QString::fromUtf8(button.caption), &window))->setGeometry(button.geometry);
+  }
+
+  window.show();
+  return QApplication::exec();
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <thread>
+
+namespace myslevorot {
+
+// Fills Qt's font database (fontconfig's configuration and font list) and resolves the
+// display font and the buttons' font on a thread of its own. The window's first paint
+// needs all of it; started once the application object stands, the work overlaps building
+// and mapping the window instead of following it. Started before the application object,
+// reading the configuration slowed the loading of Qt's plugins more than it gained.
+class FontPreload {
+ public:
+  FontPreload();
+  ~FontPreload();
+  FontPreload(const FontPreload&) = delete;
+  FontPreload& operator=(const FontPreload&) = delete;
+
+  // Joins the thread; call before the event loop starts, so the first paint finds the
+  // fonts ready instead of waiting for the database's lock.
+  void Wait();
+
+ private:
+  std::thread thread_;
+};
+
+}  // namespace myslevorot
