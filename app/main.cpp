@@ -17,7 +17,7 @@ namespace {
 void StartupMessages(QtMsgType type, const QMessageLogContext& /*context*/,
                      const QString& /*message*/) {
   if (type == QtFatalMsg) {
-    std::fputs("myslevorot: cannot open a window: no graphical display is available\n", stderr);
+    std::fputs("myslevorot: не удаётся открыть окно: нет графического дисплея\n", stderr);
     std::_Exit(EXIT_FAILURE);
   }
 }

@@ -14,7 +14,7 @@ namespace {
 const QByteArray kUsage =
     "Использование: myslevorot [--print N [--raw] | --random [--raw] | --help | --version]\n";
 const QByteArray kNoWindow =
-    "myslevorot: cannot open a window: no graphical display is available\n";
+    "myslevorot: не удаётся открыть окно: нет графического дисплея\n";
 
 const QByteArray kVerse5 =
     "5 Белеет парус одинокий\n"
