@@ -2,9 +2,11 @@
 
 #include <QGuiApplication>
 #include <QIcon>
-#include <QStandardPaths>
+#include <QImage>
+#include <QPixmap>
 
 #include "app_info.h"
+#include "window_icon_pixels.h"
 
 namespace myslevorot {
 namespace {
@@ -23,14 +25,13 @@ void SetApplicationIdentity() {
 }
 
 QIcon WindowIcon() {
-  // The package installs the icon into hicolor, the theme every icon theme falls back on;
-  // looking there directly costs a few stat calls, where QIcon::fromTheme first parses the
-  // whole hicolor index, some milliseconds on every start. Both copies are PNGs, which Qt
-  // reads without an image plugin.
-  const QString installed = QStandardPaths::locate(
-      QStandardPaths::GenericDataLocation,
-      QStringLiteral("icons/hicolor/48x48/apps/%1.png").arg(FromView(app_info::DesktopFileName)));
-  return QIcon(installed.isEmpty() ? QStringLiteral(":/myslevorot/window-icon.png") : installed);
+  // The same picture the package installs into the icon theme, as pixels: a PNG, the
+  // theme's or a built-in one, would be decoded at every start, which measured some
+  // 450 KiB of peak memory. Desktops that show the theme's icon find it by the desktop
+  // entry, which the window names.
+  const QImage pixels(reinterpret_cast<const uchar*>(icon::Pixels.data()), icon::Size, icon::Size,
+                      QImage::Format_ARGB32);
+  return QIcon(QPixmap::fromImage(pixels));
 }
 
 }  // namespace myslevorot

@@ -8,8 +8,7 @@ namespace myslevorot {
 // the window carries them from its first appearance.
 void SetApplicationIdentity();
 
-// The program's icon as installed into the hicolor icon theme, else the copy built into
-// the program.
+// The program's icon, built into it: the 48 px rendering of the icon the package installs.
 QIcon WindowIcon();
 
 }  // namespace myslevorot
