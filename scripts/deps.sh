@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build
-  qt6-base-dev qt6-translations-l10n
+  qt6-base-dev qt6-base-private-dev qt6-translations-l10n
   fonts-dejavu-core
   libbenchmark-dev
   xvfb xauth
