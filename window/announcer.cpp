@@ -39,7 +39,9 @@ void Announcer::Announce(const QString& text) {
 }
 
 bool Announcer::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == window() && event->type() == QEvent::Show && pending_) {
+  if (watched == window() && event->type() == QEvent::WindowActivate && !windowActivated_) {
+    windowActivated_ = true;
+    // Queued, so that the screen reader hears of the window before it hears the text.
     Post();
   }
   return QWidget::eventFilter(watched, event);
@@ -48,7 +50,7 @@ bool Announcer::eventFilter(QObject* watched, QEvent* event) {
 void Announcer::Post() { QMetaObject::invokeMethod(this, &Announcer::Flush, Qt::QueuedConnection); }
 
 void Announcer::Flush() {
-  if (!pending_ || !window()->isVisible()) {
+  if (!pending_ || !windowActivated_) {
     return;
   }
   setAccessibleName(*std::exchange(pending_, std::nullopt));

@@ -12,8 +12,8 @@ namespace myslevorot {
 // this widget, never shown itself, presents itself as a notification named after the text.
 //
 // What one command announces is heard once, as it finally stands: a command may show the
-// same entry twice. A text announced before the window first appears waits for it, since
-// until then the screen reader has no window to speak for.
+// same entry twice. A text announced before the window is first activated waits for that
+// moment: earlier, Qt may not yet have reached the screen reader, and the text would be lost.
 class Announcer final : public QWidget {
   Q_OBJECT
 
@@ -30,6 +30,7 @@ class Announcer final : public QWidget {
   void Flush();
 
   std::optional<QString> pending_;
+  bool windowActivated_ = false;
 };
 
 }  // namespace myslevorot

@@ -195,6 +195,7 @@ class TestAnnouncements : public QObject {
   // was: a label with its tooltip, buttons with their names and tooltips.
   void controlsKeepTheirNamesAndTooltips() {
     ShowForm();
+    QTRY_COMPARE(Texts(HeardNotifications()), QStringList{kWelcome});
     QTest::mouseClick(Command(4), Qt::LeftButton);
     QTRY_COMPARE(Texts(HeardNotifications()), (QStringList{kWelcome, BuiltInEntry(1)}));
 
