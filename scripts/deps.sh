@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs, from Debian 12's archive, whatever of the build and test tools is missing.
-# Installed packages are left alone, so a second run changes nothing.
+# Installed packages are left alone, so a second run changes nothing. Packages named on
+# the command line are wanted as well (a tool that needs more than the build asks for them).
 set -euo pipefail
 
 packages=(
@@ -9,6 +10,7 @@ packages=(
   fonts-dejavu-core
   libbenchmark-dev
   xvfb xauth
+  "$@"
 )
 
 missing=()
