@@ -3,12 +3,14 @@
 # Installed packages are left alone, so a second run changes nothing.
 #   bash scripts/deps.sh             the build and the tests
 #   bash scripts/deps.sh --package   those and the tools that make and check the .deb
+#   bash scripts/deps.sh PKG...      those and the named packages (a tool that needs more
+#                                    than the build asks for them)
 set -euo pipefail
 
 packages=(
   g++ cmake ninja-build
   clang libclang-rt-14-dev
-  qt6-base-dev qt6-translations-l10n
+  qt6-base-dev qt6-base-private-dev qt6-translations-l10n
   fonts-dejavu-core
   libbenchmark-dev
   pkgconf libxcb1-dev libxcb-damage0-dev
@@ -16,9 +18,13 @@ packages=(
   librsvg2-bin
   desktop-file-utils appstream groff-base
 )
-if [[ "${1:-}" == --package ]]; then
-  packages+=(dpkg-dev file lintian)
-fi
+for wanted in "$@"; do
+  if [[ "$wanted" == --package ]]; then
+    packages+=(dpkg-dev file lintian)
+  else
+    packages+=("$wanted")
+  fi
+done
 
 missing=()
 for package in "${packages[@]}"; do

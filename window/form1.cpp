@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "collection/entry_lines.h"
+#include "window/announcer.h"
 #include "window/command_button.h"
 #include "window/design.h"
 #include "window/dialogs.h"
@@ -68,7 +69,8 @@ Form1::Form1(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      label1_(new QLabel(this)) {
+      label1_(new QLabel(this)),
+      announcer_(new Announcer(this)) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(kCaption);
   resize(design::ClientSize);
@@ -106,6 +108,8 @@ Form1::Form1(QWidget* parent)
   }
   command2->setAccessibleName(QStringLiteral("На один афоризм назад"));
   command4->setAccessibleName(QStringLiteral("На один афоризм вперёд"));
+  // Speech reads the caption's "№" as the English "No".
+  command3->setAccessibleName(QStringLiteral("Начать с афоризма номер"));
 
   setTabOrder(command1, command2);
   setTabOrder(command2, command3);
@@ -188,7 +192,10 @@ void Form1::CopyText() {
   QGuiApplication::clipboard()->setText(FromUtf8(lines));
 }
 
-void Form1::ShowText(std::string_view text) { label1_->setText(FromUtf8(text)); }
+void Form1::ShowText(std::string_view text) {
+  label1_->setText(FromUtf8(text));
+  announcer_->Announce(label1_->text());
+}
 
 void Form1::ShowMessage(std::string_view prompt, std::string_view title) {
   ShowMessageBox(this, FromUtf8(prompt), FromUtf8(title));

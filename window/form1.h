@@ -9,6 +9,7 @@ class QLabel;
 
 namespace myslevorot {
 
+class Announcer;
 class CommandButton;
 
 // The program's only window: the display over four command buttons. It owns the browsing
@@ -46,6 +47,7 @@ class Form1 final : public QWidget, private DisplayPort {
   BrowsingState state_;
   ClockSeededRandom random_;
   QLabel* label1_;
+  Announcer* announcer_;
 };
 
 }  // namespace myslevorot

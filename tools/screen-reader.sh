@@ -1,0 +1,179 @@
+#!/usr/bin/env bash
+# Runs the program under Xvfb with the Orca screen reader, plays a short keyboard session
+# and writes down what Orca said after each step, for a person to read:
+#   bash tools/screen-reader.sh [TRANSCRIPT]   (default: screen-reader.txt)
+# Orca's own debug log goes beside it, as TRANSCRIPT with the suffix .orca.log.
+#
+# Speech goes to a speech-dispatcher output module that appends each utterance to the
+# transcript instead of playing it, so nothing has to be listened to and nothing is missed.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="$root/build/release"
+
+# The session itself: run by the outer part below inside Xvfb and a private D-Bus session.
+if [[ "${MYSLEVOROT_SCREEN_READER_SESSION:-}" == 1 ]]; then
+  work="$1"
+  spoken="$work/spoken.txt"
+  pids=()
+  # Stops them one by one, last started first: Orca, left alone without its speech server
+  # even for a moment, would start Debian's own one, which would outlive the session.
+  # shellcheck disable=SC2317  # run by the trap
+  stop_all() {
+    local i t state
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+      kill "${pids[i]}" 2>/dev/null || continue
+      for ((t = 0; t < 25; t++)); do
+        state="$(ps -o stat= -p "${pids[i]}" || true)"
+        [[ -z "$state" || "$state" == Z* ]] && break
+        sleep 0.2
+      done
+      kill -9 "${pids[i]}" 2>/dev/null || true
+      wait "${pids[i]}" 2>/dev/null || true
+    done
+  }
+  trap stop_all EXIT
+
+  export HOME="$work/home" XDG_RUNTIME_DIR="$work/run" XDG_CONFIG_HOME="$work/home/.config"
+  export XDG_DATA_HOME="$work/home/.local/share" XDG_CACHE_HOME="$work/home/.cache"
+  export LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 LANGUAGE=ru GSETTINGS_BACKEND=memory
+  mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+  chmod 700 "$XDG_RUNTIME_DIR"
+
+  # The accessibility bus that Qt and Orca talk over, a window manager to give the window
+  # the focus, and the speech server Orca talks to.
+  /usr/libexec/at-spi-bus-launcher --launch-immediately 2>>"$work/session.log" &
+  pids+=($!)
+  openbox >>"$work/session.log" 2>&1 &
+  pids+=($!)
+  speech-dispatcher --run-single --timeout 0 --config-dir "$work/speechd" \
+    --log-dir "$work/speechd-log" >>"$work/session.log" 2>&1 &
+  pids+=($!)
+  # Without its server Orca would start Debian's own, which speaks instead of recording.
+  for ((waited = 0; ; waited++)); do
+    [[ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ]] && break
+    if ((waited > 50)) || ! kill -0 "${pids[-1]}" 2>/dev/null; then
+      echo "screen-reader: speech-dispatcher did not start; see $work/session.log" >&2
+      exit 1
+    fi
+    sleep 0.2
+  done
+  orca --replace --user-prefs "$work/orca" --debug-file "$work/orca.log" \
+    >>"$work/session.log" 2>&1 &
+  pids+=($!)
+
+  # Orca announces itself first; until then nothing would be heard.
+  for ((waited = 0; ; waited++)); do
+    [[ -s "$spoken" ]] && break
+    if ((waited > 150)); then
+      echo "screen-reader: Orca said nothing within 30 s; see $work/session.log" >&2
+      exit 1
+    fi
+    sleep 0.2
+  done
+
+  # Waits until nothing has been said for two seconds.
+  settle() {
+    local last=-1 size quiet=0
+    while ((quiet < 10)); do
+      sleep 0.2
+      size=$(stat -c %s "$spoken")
+      if [[ "$size" == "$last" ]]; then
+        ((++quiet))
+      else
+        quiet=0
+        last="$size"
+      fi
+    done
+  }
+  # Marks a step in the transcript once Orca has finished with the one before, then
+  # presses the step's keys.
+  step() {
+    settle
+    printf '\n== %s ==\n' "$1" >>"$spoken"
+    shift
+    if (($# > 0)); then
+      xdotool key --delay 400 "$@"
+    fi
+  }
+
+  step "Orca is ready; the program starts"
+  QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$build/app/myslevorot" \
+    2>>"$work/session.log" &
+  pids+=($!)
+  timeout 30 xdotool search --sync --name 'Мыслеворот' >/dev/null
+  step "Tab, Tab, Tab: to +1" Tab Tab Tab
+  step "Space on +1" space
+  step "Space on +1 again" space
+  step "Shift+Tab, Shift+Tab: to -1" shift+Tab shift+Tab
+  step "Space on -1" space
+  step "Shift+Tab: to the random pick" shift+Tab
+  step "Space on the random pick" space
+  step "Tab, Tab: to the number prompt" Tab Tab
+  step "Space: the prompt opens" space
+  step "Ctrl+A, 5: the number" ctrl+a 5
+  step "Return: the prompt's OK" Return
+  step "Shift+Tab: to -1" shift+Tab
+  for n in 4 3 2 1 0; do
+    step "Space on -1: entry $n" space
+  done
+  step "Space on -1 at the legend: the lower-limit message" space
+  step "Return: the message closes" Return
+  step "end"
+  exit 0
+fi
+
+transcript="$(realpath -m "${1:-$root/screen-reader.txt}")"
+bash "$root/scripts/deps.sh" orca speech-dispatcher espeak-ng at-spi2-core dbus-daemon \
+  openbox xdotool locales
+# Orca speaks Russian, and passes the program's texts on intact, only in a Russian locale.
+if ! locale -a | grep -qix 'ru_RU.utf8'; then
+  sudo=()
+  if ((EUID != 0)); then
+    sudo=(sudo)
+  fi
+  "${sudo[@]}" sed -i '/^# *ru_RU.UTF-8 UTF-8/s/^# *//' /etc/locale.gen
+  "${sudo[@]}" locale-gen
+fi
+
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+  -DMYSLEVOROT_BUILD_BENCH=OFF
+cmake --build "$build" --target myslevorot
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+# Debian's speech-dispatcher set-up, with a module that writes each utterance down. The
+# server still insists on a sound device, so it gets ALSA's null one.
+mkdir -p "$work/speechd" "$work/speechd-log"
+cp -r /etc/speech-dispatcher/. "$work/speechd/"
+cat >>"$work/speechd/speechd.conf" <<EOF
+AddModule "recorder" "sd_generic" "recorder.conf"
+DefaultModule recorder
+DefaultLanguage "ru"
+AudioOutputMethod "alsa"
+AudioALSADevice "null"
+EOF
+# One line per utterance: no chunking at sentence ends ("^" stands in no entry).
+cat >"$work/speechd/modules/recorder.conf" <<EOF
+GenericExecuteSynth "printf %s \'\$DATA\' >> \'$work/spoken.txt\'; echo >> \'$work/spoken.txt\'"
+GenericMaxChunkLength 100000
+GenericDelimiters "^"
+GenericLanguage "ru" "ru" "utf-8"
+GenericLanguage "en" "en" "utf-8"
+AddVoice "ru" "MALE1" "ru"
+AddVoice "en" "MALE1" "en"
+EOF
+
+status=0
+MYSLEVOROT_SCREEN_READER_SESSION=1 xvfb-run -a -s "-screen 0 1024x768x24" \
+  dbus-run-session -- bash "${BASH_SOURCE[0]}" "$work" || status=$?
+if [[ -f "$work/orca.log" ]]; then
+  cp "$work/orca.log" "${transcript%.txt}.orca.log"
+fi
+if ((status != 0)); then
+  cat "$work/session.log" >&2 || true
+  exit "$status"
+fi
+cp "$work/spoken.txt" "$transcript"
+cat "$transcript"
+echo
+echo "screen-reader: transcript in $transcript"
