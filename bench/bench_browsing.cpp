@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browsing commands against a display that draws nothing: what a click costs before
 // the window repaints.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built-in collection, slot by slot: slot 0 is the legend, slot N aphorism N.
 //
 // Every space inside the literals is part of the text. Verses end their lines with runs

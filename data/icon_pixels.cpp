@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build-time tool: turns the rendered window icon into C++ pixel data. The program then
 // shows its icon without decoding a PNG at start, which costs libpng, Qt's image plugin
 // scan and some 450 KiB of peak memory.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds an optimised tree and runs the benchmarks of the browsing commands;
 #   bash scripts/bench.sh startup [RUNS]
 # times the window's start-up and memory instead (scripts/startup_bench.sh).

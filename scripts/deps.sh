@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs, from Debian 12's archive, whatever of the build and test tools is missing.
 # Installed packages are left alone, so a second run changes nothing.
 #   bash scripts/deps.sh             the build and the tests

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer target with clang (in build/fuzz) and fuzzes the number prompt's
 # input through StartFrom for SECONDS (default 30), starting from the seed corpus in
 # tests/fuzz/corpus/. What it learns goes to build/fuzz/corpus/, so a later run carries on

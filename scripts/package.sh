@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package, build/package/myslevorot_<version>_<arch>.deb, and checks it
 # with lintian, which must report no errors.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times the window's start-up against two floors, under Xvfb:
 #   bash scripts/startup_bench.sh [RUNS]     (default 31; also: bash scripts/bench.sh startup)
 # The floors are a bare Qt window with one QLabel, and the window's design without its

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds everything with warnings as errors and runs every test;
 # then runs them again under AddressSanitizer and UBSan, and fuzzes the number prompt's
 # input for 30 seconds. Any failure or sanitizer report fails the run.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the program under Xvfb with the Orca screen reader, plays a short keyboard session
 # and writes down what Orca said after each step, for a person to read:
 #   bash tools/screen-reader.sh [TRANSCRIPT]   (default: screen-reader.txt)

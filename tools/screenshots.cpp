@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the real window in the states a reader sees most, for a person to look at:
 //   myslevorot_screenshots OUTPUT_DIR            the usual states
 //   myslevorot_screenshots OUTPUT_DIR SLOT...    the window showing each given slot

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the window to PNG files under Xvfb, for a person to look at:
 #   bash tools/screenshots.sh [OUTPUT_DIR [SLOT...]]   (default: screenshots/)
 # With slots, it renders the window showing each of them instead of the usual states.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolkit's floor: a bare window holding one QLabel, nothing of the program.
 #include <QApplication>
 #include <QLabel>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's design without its logic: the same size, colours, label and four buttons,
 // but no translation, no table and no font lookup beyond the one family. What the program
 // costs above this is the price of its own code.

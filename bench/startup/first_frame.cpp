@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times a program's first window from outside, as the X server sees it:
 //   first_frame [--quiet MS] [--rss-after MS] PROGRAM [ARGS...]
 // starts PROGRAM, and prints one line of tab-separated fields:

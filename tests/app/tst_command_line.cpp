@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the real program the way a terminal does, with no display at all: anything that
 // reached for the window system would fail with its own status instead of the one expected.
 #include <QProcess>

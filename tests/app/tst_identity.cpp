@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's icon is built into the program as the picture the package installs; the
 // desktop ties the window to its entry by the names set here.
 #include <QGuiApplication>

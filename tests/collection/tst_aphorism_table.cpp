@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An audit of the built-in collection: it catches a lost or misnumbered entry, a stray
 // character, and an editor or formatter that strips or collapses spaces.
 #include <QRegularExpression>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Verses leave the window as lines: the clipboard and the terminal get line breaks where
 // the display relies on long runs of spaces, and every other space as it stands.
 #include <QTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary prompt answers to StartFrom and checks the prompt's rule against a reading
 // of the answer worked out here on its own, from the text rather than from a parsed number.
 //

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build tree under PREFIX into a scratch DESTDIR and checks what arrived:
 # exactly the expected files, all under PREFIX, a binary that runs from there, and one
 # version everywhere it is written down.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the manual pages, compressed as they are installed, as man does, and fails on any
 # groff warning; each page must also describe every option the program's --help lists.
 #   check_man_pages.sh PROGRAM PAGE.gz...

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build tree into a scratch DESTDIR and runs the freedesktop and AppStream
 # validators on the installed desktop entry and metainfo. Errors, warnings and infos all
 # fail; only AppStream's pedantic hints, which it prints only when asked, are let through.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader is told: each new entry once, as a notification, and nothing else.
 #include <QAccessible>
 #include <QApplication>

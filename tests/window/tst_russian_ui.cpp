@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts (edit menus, dialog buttons) must read Russian like the rest of the
 // program, from the moment a dialog opens.
 #include <QAction>

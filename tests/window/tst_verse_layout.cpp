@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Verses rely on long runs of spaces to put each line of the poem on a line of its own.
 // These tests lay the real entries out the way Label1 draws them, with the font it really
 // resolved on this machine, so a shortened run or a lost fallback font shows up here. The
