@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer target with clang (in build/fuzz) and fuzzes the number prompt's
-# input through StartFrom for SECONDS (default 30), starting from the seed corpus in
+# input through StartFrom for SECONDS (default 30), starting from the corpus kept in
 # tests/fuzz/corpus/. What it learns goes to build/fuzz/corpus/, so a later run carries on
 # from there; an input that breaks the prompt's rule is saved as build/fuzz/crash-*.
 #   bash scripts/fuzz.sh [SECONDS]
