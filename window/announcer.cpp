@@ -42,6 +42,8 @@ void Announcer::Announce(const QString& text) {
 bool Announcer::eventFilter(QObject* watched, QEvent* event) {
   if (watched == window() && event->type() == QEvent::WindowActivate && !windowActivated_) {
     windowActivated_ = true;
+    // Only the first activation matters; the window's later events need not pass here.
+    window()->removeEventFilter(this);
     // Queued, so that the screen reader hears of the window before it hears the text.
     Post();
   }
