@@ -178,8 +178,11 @@ class TestAnnouncements : public QObject {
     QCoreApplication::processEvents();
 
     // A step known to be heard next: once it has arrived, so has anything the command
-    // announced, and nothing else may stand before it.
-    QPushButton* step = after == BuiltInEntry(LastIndex) ? Command(2) : Command(4);
+    // announced, and nothing else may stand before it. The random pick leaves the stepping
+    // position where it was; the other commands leave it at the entry on display.
+    const bool atLastEntry =
+        command == 1 ? forward == int(LastIndex) : after == BuiltInEntry(LastIndex);
+    QPushButton* step = atLastEntry ? Command(2) : Command(4);
     QTest::mouseClick(step, Qt::LeftButton);
     QStringList expected;
     if (heard) {
