@@ -2,11 +2,17 @@
 #pragma once
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace myslevorot::testing {
@@ -40,5 +46,34 @@ class DialogDriver final : public QObject {
   QTimer timer_;
   QPointer<QDialog> last_;
 };
+
+// Answers the number prompt with typed text, or cancels it when typed is null, and accepts
+// every message box.
+inline std::unique_ptr<DialogDriver> AnswerPrompt(const QString& typed) {
+  // Typed key by key, a longer text would take minutes; a reader pastes it.
+  constexpr qsizetype kLongestTyped = 100;
+  return std::make_unique<DialogDriver>([typed](QDialog& dialog) {
+    if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
+      box->accept();
+      return;
+    }
+    auto* prompt = qobject_cast<QInputDialog*>(&dialog);
+    QVERIFY(prompt != nullptr);
+    auto* field = prompt->findChild<QLineEdit*>();
+    QVERIFY(field != nullptr);
+    if (typed.isNull()) {
+      QTest::keyClick(field, Qt::Key_Escape);
+      return;
+    }
+    field->selectAll();
+    if (typed.size() > kLongestTyped) {
+      QGuiApplication::clipboard()->setText(typed);
+      QTest::keySequence(field, QKeySequence::Paste);
+    } else {
+      QTest::keyClicks(field, typed);
+    }
+    QTest::keyClick(field, Qt::Key_Return);
+  });
+}
 
 }  // namespace myslevorot::testing

@@ -2,10 +2,7 @@
 // What a screen reader is told: each new entry once, as a notification, and nothing else.
 #include <QAccessible>
 #include <QApplication>
-#include <QInputDialog>
 #include <QLabel>
-#include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -22,8 +19,8 @@
 #include "window/form1.h"
 
 using myslevorot::LastIndex;
+using myslevorot::testing::AnswerPrompt;
 using myslevorot::testing::BuiltInEntry;
-using myslevorot::testing::DialogDriver;
 
 namespace {
 
@@ -148,24 +145,9 @@ class TestAnnouncements : public QObject {
     QTRY_VERIFY(!HeardNotifications().isEmpty() && HeardNotifications().last().text == before);
     HeardNotifications().clear();
 
-    DialogDriver driver([typed](QDialog& dialog) {
-      if (auto* prompt = qobject_cast<QInputDialog*>(&dialog)) {
-        auto* field = prompt->findChild<QLineEdit*>();
-        QVERIFY(field != nullptr);
-        if (typed.isNull()) {
-          QTest::keyClick(field, Qt::Key_Escape);
-          return;
-        }
-        field->selectAll();
-        QTest::keyClicks(field, typed);
-        QTest::keyClick(field, Qt::Key_Return);
-        return;
-      }
-      QVERIFY(qobject_cast<QMessageBox*>(&dialog) != nullptr);
-      dialog.accept();
-    });
+    const auto driver = AnswerPrompt(typed);
     QTest::mouseClick(Command(command), Qt::LeftButton);
-    QTRY_COMPARE(driver.answered, dialogs);
+    QTRY_COMPARE(driver->answered, dialogs);
     const QString after = Label1()->text();
     if (!heard) {
       QCOMPARE(after, before);

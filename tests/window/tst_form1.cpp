@@ -24,6 +24,7 @@
 #include "window/form1.h"
 
 using myslevorot::LastIndex;
+using myslevorot::testing::AnswerPrompt;
 using myslevorot::testing::BuiltInEntry;
 using myslevorot::testing::DialogDriver;
 
@@ -36,9 +37,6 @@ const QString kAboutBody = QStringLiteral(
     "Меня надо любить или не любить и тогда все проблемы с пониманием или непониманием Меня "
     "отлетят.");
 const QString kAboutCaption = QStringLiteral("Ясномерия о Себе:");
-
-// Answers to the prompt longer than this are pasted rather than typed.
-constexpr qsizetype kLongestTyped = 100;
 
 // What a message box showed, read off the real widget.
 struct SeenMessage {
@@ -119,33 +117,6 @@ class TestForm1 : public QObject {
       seen.append({box->windowTitle(), box->text(), ButtonTexts(*box), box->icon(),
                    box->textFormat(), box->width()});
       box->accept();
-    });
-  }
-
-  // Answers the number prompt with typed text, or cancels it when typed is null.
-  std::unique_ptr<DialogDriver> AnswerPrompt(const QString& typed) {
-    return std::make_unique<DialogDriver>([typed](QDialog& dialog) {
-      if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
-        box->accept();
-        return;
-      }
-      auto* prompt = qobject_cast<QInputDialog*>(&dialog);
-      QVERIFY(prompt != nullptr);
-      auto* field = prompt->findChild<QLineEdit*>();
-      QVERIFY(field != nullptr);
-      if (typed.isNull()) {
-        QTest::keyClick(field, Qt::Key_Escape);
-        return;
-      }
-      field->selectAll();
-      if (typed.size() > kLongestTyped) {
-        // Typed key by key, such a text would take minutes; a reader pastes it.
-        QGuiApplication::clipboard()->setText(typed);
-        QTest::keySequence(field, QKeySequence::Paste);
-      } else {
-        QTest::keyClicks(field, typed);
-      }
-      QTest::keyClick(field, Qt::Key_Return);
     });
   }
 
